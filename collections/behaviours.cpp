@@ -1,0 +1,7 @@
+#include "collections/behaviours.h"
+
+namespace collections {
+
+void register_behaviours(platform::Registry&) {}
+
+}  // namespace collections

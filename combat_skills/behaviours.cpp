@@ -1,0 +1,7 @@
+#include "combat_skills/behaviours.h"
+
+namespace combat_skills {
+
+void register_behaviours(platform::Registry&) {}
+
+}  // namespace combat_skills

@@ -1,0 +1,7 @@
+#include "core/behaviours.h"
+
+namespace core {
+
+void register_behaviours(platform::Registry&) {}
+
+}  // namespace core

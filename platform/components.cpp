@@ -1,0 +1,7 @@
+#include "platform/components.h"
+
+namespace platform {
+
+void register_components(Registry&) {}
+
+}  // namespace platform
