@@ -1,0 +1,27 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bake/runner.h"
+
+int main(int argc, char** argv) try {
+    const std::filesystem::path project = PRISMBOUND_SOURCE_FOLDER;
+    bake::Folders folders{project / "data", PRISMBOUND_ASSETS_FOLDER, project / "tools/bake"};
+
+    CLI::App flags("Bakes Prismbound's pictures and sounds, redoing only what changed.");
+    flags.add_option("--data", folders.data, "The folder of sources");
+    flags.add_option("--assets", folders.assets, "The folder to bake into");
+    CLI11_PARSE(flags, argc, argv);
+
+    const bake::Report report = bake::run(bake::all_steps(), folders);
+    for (const std::string& error : report.errors) {
+        fmt::print(stderr, "error: {}\n", error);
+    }
+    if (report.made > 0 || report.removed > 0) {
+        fmt::print("Baked {} files, removed {}\n", report.made, report.removed);
+    }
+    return report.errors.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
+}
