@@ -1,0 +1,46 @@
+#include "platform/models/mesh.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+
+namespace platform {
+
+void MeshBounds::add(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+void MeshData::append(const MeshData& other, const Matrix& matrix) {
+    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3{matrix}));
+    const auto turned = [&](Vec3 normal) {
+        const float length = glm::length(normal);
+        return length > 0 ? glm::normalize(normal_matrix * normal) * length : normal;
+    };
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (MeshVertex vertex : other.vertices) {
+        vertex.position = matrix * glm::vec4{vertex.position, 1};
+        vertex.normal = turned(vertex.normal);
+        vertex.outline_normal = turned(vertex.outline_normal);
+        bounds.add(vertex.position);
+        vertices.push_back(vertex);
+    }
+    const bool mirrored = glm::determinant(normal_matrix) < 0;
+    for (std::size_t triangle = 0; triangle < other.indices.size(); triangle += 3) {
+        for (const int corner : {0, 1, 2}) {
+            indices.push_back(first + other.indices[triangle + (mirrored ? 2 - corner : corner)]);
+        }
+    }
+}
+
+std::array<std::uint8_t, 4> vertex_color(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+/// An upright box around some points; empty until the first is added.
+struct MeshBounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    bool empty() const { return max.x < min.x; }
+    Vec3 size() const { return max - min; }
+    Vec3 centre() const { return (min + max) / 2.0f; }
+    void add(Vec3 point);
+};
+
+struct MeshVertex {
+    Vec3 position{0};
+    Vec3 normal{0};
+    /// Where the outline's hull grows, the same for all vertices in one place. Its length scales
+    /// the outline's width, so it is zero on painted details, which have none.
+    Vec3 outline_normal{0};
+    std::array<std::uint8_t, 4> rgba{255, 255, 255, 255};
+    /// From 0, shaded by the light, to 1, shown in its plain colour.
+    float glow = 0;
+};
+
+/// Triangles. The front of one is the side from which its corners run clockwise, which is the
+/// side that cross(b - a, c - a) points to.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    MeshBounds bounds;
+
+    bool empty() const { return indices.empty(); }
+    std::size_t triangle_count() const { return indices.size() / 3; }
+
+    /// Adds a copy of `other` moved by `matrix`. A matrix that mirrors keeps the fronts outside.
+    void append(const MeshData& other, const Matrix& matrix = Matrix{1});
+};
+
+std::array<std::uint8_t, 4> vertex_color(Color color);
+
+}  // namespace platform
