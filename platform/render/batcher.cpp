@@ -1,0 +1,220 @@
+#include "platform/render/batcher.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+/// From this area on, in canvas pixels, cheaper shading is worth a draw call of its own.
+constexpr float large_area = 150 * 150;
+
+/// Larger glyphs are drawn at this height in pixels and magnified.
+constexpr float largest_glyph = 256;
+
+/// Scaled text is rasterised at this many sizes for each doubling.
+constexpr float sizes_per_doubling = 6;
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+}
+
+bool is_upright(const QuadItem& quad) {
+    const auto& at = quad.corners;
+    return quad.rectangle && at[0].y == at[1].y && at[0].x == at[3].x && at[0].w == at[2].w;
+}
+
+bool is_opaque(const Paint& paint) {
+    return paint.color.a >= 1 && !paint.additive;
+}
+
+Rect uv_area(const QuadItem& quad) {
+    return {glm::min(quad.uv[0], quad.uv[2]), glm::max(quad.uv[0], quad.uv[2])};
+}
+
+/// Cuts a rectangle's clear margins off.
+void trim(QuadItem& quad, const Rect& visible) {
+    const Vec2 origin = quad.uv[0];
+    const Vec2 span = quad.uv[2] - origin;
+    if (span.x == 0 || span.y == 0) {
+        return;
+    }
+    const glm::vec4 across = quad.corners[1] - quad.corners[0];
+    const glm::vec4 up = quad.corners[3] - quad.corners[0];
+    for (std::size_t i = 0; i < quad.uv.size(); ++i) {
+        const Vec2 uv = glm::min(glm::max(quad.uv[i], visible.min), visible.max);
+        const Vec2 moved = (uv - quad.uv[i]) / span;
+        quad.corners[i] += across * moved.x + up * moved.y;
+        quad.uv[i] = uv;
+    }
+}
+
+}  // namespace
+
+/// The pixel grid on which a text's glyphs are rasterised and placed.
+struct Batcher::GlyphGrid {
+    /// Grid pixels to one of the layout's.
+    float density;
+    glm::vec4 origin;
+    glm::vec4 across;
+    glm::vec4 up;
+    /// The grid is the surface's own, so glyphs stay sharpest on whole pixels.
+    bool aligned;
+};
+
+void Batcher::build(const DrawList& list, float pixel_scale) {
+    pixel_scale_ = pixel_scale;
+    batches_.clear();
+    vertices_.clear();
+    const auto& items = list.items();
+    const auto backdrop = std::find_if(items.rbegin(), items.rend(),
+                                       [this](const auto& item) { return hides_all_before(item); });
+    covers_canvas_ = backdrop != items.rend();
+    for (auto item = covers_canvas_ ? backdrop.base() - 1 : items.begin(); item != items.end();
+         ++item) {
+        std::visit([this](const auto& entry) { add(entry); }, *item);
+    }
+}
+
+bool Batcher::hides_all_before(const DrawList::Item& item) {
+    const auto* quad = std::get_if<QuadItem>(&item);
+    return quad && quad->space == 0 && encloses(quad->bounds, whole_canvas) &&
+           quad->clip == whole_canvas && is_upright(*quad) && is_opaque(quad->paint) &&
+           textures_.picture(*quad->picture).coverage.of(uv_area(*quad)) == Coverage::Kind::Solid;
+}
+
+int Batcher::level_for(const QuadItem& quad, Vec2 texels) const {
+    // Filtering shrinks a picture this far without shimmer.
+    constexpr float most_texels_per_pixel = 1.75f;
+    const auto density = [&](int corner) {
+        const Vec2 edge = Vec2{quad.corners[corner]} / quad.corners[corner].w -
+                          Vec2{quad.corners[0]} / quad.corners[0].w;
+        return glm::length((quad.uv[corner] - quad.uv[0]) * texels) /
+               (glm::length(edge) * pixel_scale_);
+    };
+    int level = 0;
+    for (float left = std::min(density(1), density(3));
+         left > most_texels_per_pixel && level + 1 < TextureCache::levels; left /= 2) {
+        ++level;
+    }
+    return level;
+}
+
+void Batcher::add(QuadItem quad) {
+    const auto& picture = textures_.picture(*quad.picture);
+    const Patch& patch = textures_.patch(*quad.picture, level_for(quad, picture.texels));
+    Batch wanted{.scissor = quad.clip,
+                 .space = quad.space,
+                 .shading = quad.paint.grey > 0 ? Shading::Greyed : Shading::Tinted,
+                 .texture = patch.page->texture};
+
+    const Vec2 shown = quad.bounds.intersection(quad.clip).size();
+    if (quad.rectangle && shown.x * shown.y >= large_area) {
+        const Coverage::Kind coverage = picture.coverage.of(uv_area(quad));
+        if (coverage == Coverage::Kind::Clear) {
+            return;
+        }
+        trim(quad, picture.coverage.visible());
+        wanted.blended = coverage != Coverage::Kind::Solid || !is_opaque(quad.paint);
+        if (wanted.shading == Shading::Tinted && quad.picture->shape == shapes::white.shape) {
+            wanted.shading = Shading::Flat;
+        } else if (wanted.shading == Shading::Tinted && quad.paint.color == Color{} &&
+                   !quad.paint.additive) {
+            wanted.shading = Shading::Copied;
+        }
+    }
+
+    Pixel color = Pixel::of(quad.paint.color);
+    if (quad.paint.additive) {
+        color.a = 0;
+    }
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        vertices_.push_back(
+            {quad.corners[i], patch.at(quad.uv[i]), color, std::min(quad.paint.grey, 1.0f)});
+    }
+    count_quad(wanted, quad.bounds);
+}
+
+void Batcher::add(const TextItem& text) {
+    const Matrix& projection = text.projection;
+    const float scale =
+        std::max(glm::length(Vec2{projection[0]}), glm::length(Vec2{projection[1]})) /
+        std::abs(projection[3].w);
+    const float stepped =
+        std::exp2(std::round(std::log2(scale) * sizes_per_doubling) / sizes_per_doubling);
+    const float density = std::min(stepped * pixel_scale_, largest_glyph / text.layout->font_size);
+    if (!(density * text.layout->font_size >= 1)) {
+        return;
+    }
+    GlyphGrid grid{density, projection[3], projection[0] / density, projection[1] / density};
+    constexpr float slack = 1e-3f;
+    grid.aligned = grid.origin.w == 1 &&
+                   glm::distance(Vec2{grid.across} * pixel_scale_, Vec2{1, 0}) < slack &&
+                   glm::distance(Vec2{grid.up} * pixel_scale_, Vec2{0, 1}) < slack;
+    if (grid.aligned) {
+        const Vec2 pixel = glm::round((Vec2{grid.origin} - whole_canvas.min) * pixel_scale_);
+        grid.origin = {pixel / pixel_scale_ + whole_canvas.min, grid.origin.z, 1};
+    }
+
+    const TextStyle& style = text.style;
+    // The layers behind show through fading text, so they fade faster.
+    const Color behind = Color{}.with_alpha(std::pow(std::min(style.color.a, 1.0f), 2.0f));
+    if (style.shadow != Vec2{0}) {
+        const Color color = style.shadow_color * behind;
+        add_glyphs(text, grid, style.shadow, style.outline, color, color);
+    }
+    if (style.outline > 0) {
+        const Color color = style.outline_color * behind;
+        add_glyphs(text, grid, Vec2{0}, style.outline, color, color);
+    }
+    add_glyphs(text, grid, Vec2{0}, 0, style.color, style.color * style.lower_tint);
+}
+
+void Batcher::add_glyphs(const TextItem& text, const GlyphGrid& grid, Vec2 offset, float outline,
+                         Color upper, Color lower) {
+    const Pixel colors[] = {Pixel::of(lower), Pixel::of(upper)};
+    const float size = text.layout->font_size * grid.density;
+    for (const PlacedGlyph& glyph : text.layout->glyphs) {
+        const auto& [patch, area] = textures_.glyph(glyph, size, outline * grid.density);
+        if (!patch.page) {
+            continue;
+        }
+        Vec2 pen = (glyph.position + offset) * grid.density;
+        if (grid.aligned) {
+            pen = glm::floor(pen + 0.5f);
+        }
+        for (const glm::ivec2 corner : {glm::ivec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            const Vec2 point = pen + area.min + area.size() * Vec2{corner};
+            vertices_.push_back({grid.origin + grid.across * point.x + grid.up * point.y,
+                                 patch.at(corner), colors[corner.y], 0});
+        }
+        count_quad({.scissor = text.clip, .space = text.space, .texture = patch.page->texture},
+                   whole_canvas);
+    }
+}
+
+void Batcher::add(const MeshItem& mesh) {
+    batches_.push_back({.scissor = mesh.clip, .space = mesh.space, .mesh = &mesh});
+}
+
+void Batcher::count_quad(Batch wanted, const Rect& bounds) {
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        const bool clips_alike = last.scissor == wanted.scissor ||
+                                 (encloses(last.scissor, bounds) && encloses(wanted.scissor, bounds));
+        if (!last.mesh && clips_alike && last.space == wanted.space &&
+            last.shading == wanted.shading && last.blended == wanted.blended &&
+            last.texture == wanted.texture) {
+            ++last.quad_count;
+            return;
+        }
+    }
+    wanted.first_quad = static_cast<int>(vertices_.size() / 4) - 1;
+    wanted.quad_count = 1;
+    batches_.push_back(wanted);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/texture_cache.h"
+
+namespace platform {
+
+struct QuadVertex {
+    glm::vec4 position;
+    Vec2 uv;
+    Pixel color;
+    float grey;
+};
+
+/// The fragment work a batch needs. Software rendering pays for every step at every pixel.
+enum class Shading { Flat, Copied, Tinted, Greyed };
+
+/// A run of quads that draws in one call, or one mesh.
+struct Batch {
+    Rect scissor;
+    int space = 0;
+    Shading shading = Shading::Tinted;
+    bool blended = true;
+    unsigned texture = 0;
+    int first_quad = 0;
+    int quad_count = 0;
+    const MeshItem* mesh = nullptr;
+};
+
+/// Turns a draw list into as few draw calls and as few painted pixels as it can.
+class Batcher {
+public:
+    explicit Batcher(TextureCache& textures) : textures_(textures) {}
+
+    /// `pixel_scale` is the surface's pixels to one canvas pixel.
+    void build(const DrawList& list, float pixel_scale);
+
+    /// Whether the first batch paints over the whole canvas, which then needs no clearing.
+    bool covers_canvas() const { return covers_canvas_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<QuadVertex>& vertices() const { return vertices_; }
+
+private:
+    struct GlyphGrid;
+
+    bool hides_all_before(const DrawList::Item& item);
+    int level_for(const QuadItem& quad, Vec2 texels) const;
+    void add(QuadItem quad);
+    void add(const TextItem& text);
+    void add(const MeshItem& mesh);
+    void add_glyphs(const TextItem& text, const GlyphGrid& grid, Vec2 offset, float outline,
+                    Color upper, Color lower);
+    void count_quad(Batch wanted, const Rect& bounds);
+
+    TextureCache& textures_;
+    std::vector<Batch> batches_;
+    std::vector<QuadVertex> vertices_;
+    float pixel_scale_ = 1;
+    bool covers_canvas_ = false;
+};
+
+}  // namespace platform

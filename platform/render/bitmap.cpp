@@ -1,0 +1,149 @@
+#include "platform/render/bitmap.h"
+
+#include <glm/common.hpp>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "platform/failure.h"
+#include "platform/render/picture.h"
+#include "platform/resources/resources.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int channels = 4;
+constexpr int full = 255;
+
+std::uint8_t scaled(int channel, int opacity) {
+    return static_cast<std::uint8_t>((channel * opacity + full / 2) / full);
+}
+
+Bitmap decode_png(const ResourceFile& file) {
+    const std::string bytes = file.read();
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded{
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, nullptr, channels),
+        stbi_image_free};
+    if (!decoded) {
+        fail("{}: not a readable picture ({})", file.address, stbi_failure_reason());
+    }
+    Bitmap bitmap{width, height};
+    const stbi_uc* in = decoded.get();
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel = {in[0], in[1], in[2], in[3]};
+        if (pixel.a != full) {
+            pixel = {scaled(in[0], in[3]), scaled(in[1], in[3]), scaled(in[2], in[3]), in[3]};
+        }
+        in += channels;
+    }
+    return bitmap;
+}
+
+Bitmap paint_shape(const PictureInfo& picture) {
+    Bitmap bitmap{static_cast<int>(picture.size.x), static_cast<int>(picture.size.y)};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Vec2 point = (Vec2{x, y} + 0.5f) / picture.size * 2.0f - 1.0f;
+            bitmap.at(x, y) = Pixel::of(Color{}.with_alpha(picture.shape(point)));
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Pixel Pixel::of(Color color) {
+    const float opacity = std::clamp(color.a, 0.0f, 1.0f) * full;
+    const auto byte = [opacity](float channel) {
+        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * opacity + 0.5f);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+Bitmap Bitmap::load(const PictureInfo& picture) {
+    return picture.shape ? paint_shape(picture) : decode_png(*picture.file);
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half{(width + 1) / 2, (height + 1) / 2};
+    for (int y = 0; y < half.height; ++y) {
+        const int lower = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                const int sum = at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel +
+                                at(2 * x, lower).*channel + at(right, lower).*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::padded() const {
+    Bitmap result{width + 2, height + 2};
+    for (int y = 0; y < result.height; ++y) {
+        const Pixel* row = &pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, height - 1)) * width];
+        result.at(0, y) = row[0];
+        std::copy_n(row, width, &result.at(1, y));
+        result.at(width + 1, y) = row[width - 1];
+    }
+    return result;
+}
+
+void Bitmap::write_png(const std::filesystem::path& file) const {
+    std::ofstream out{file, std::ios::binary};
+    const auto write = [](void* stream, void* bytes, int count) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+    };
+    if (!stbi_write_png_to_func(write, &out, width, height, channels, pixels.data(), 0) ||
+        !out.flush()) {
+        fail("cannot write {}", file.string());
+    }
+}
+
+Coverage::Coverage(const Bitmap& bitmap)
+    : columns_((bitmap.width + cell_side - 1) / cell_side),
+      rows_((bitmap.height + cell_side - 1) / cell_side),
+      cells_across_(Vec2{bitmap.width, bitmap.height} / float{cell_side}),
+      cells_(static_cast<std::size_t>(columns_) * rows_) {
+    glm::ivec2 lowest{bitmap.width, bitmap.height};
+    glm::ivec2 highest{0};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int opacity = bitmap.at(x, bitmap.height - 1 - y).a;
+            const Kind kind = opacity == 0 ? Kind::Clear : opacity == full ? Kind::Solid : Kind::Mixed;
+            cells_[y / cell_side * columns_ + x / cell_side] |= static_cast<std::uint8_t>(kind);
+            if (opacity != 0) {
+                lowest = glm::min(lowest, {x, y});
+                highest = glm::max(highest, {x + 1, y + 1});
+            }
+        }
+    }
+    // Filtering spreads each pixel into its neighbours.
+    const Vec2 size{bitmap.width, bitmap.height};
+    visible_ = {Vec2{lowest - 1} / size, Vec2{highest + 1} / size};
+}
+
+Coverage::Kind Coverage::of(const Rect& area) const {
+    const glm::ivec2 first = glm::max(glm::ivec2{area.min * cells_across_}, 0);
+    const glm::ivec2 end =
+        glm::min(glm::ivec2{glm::ceil(area.max * cells_across_)}, {columns_, rows_});
+    std::uint8_t seen = 0;
+    for (int y = first.y; y < end.y && Kind{seen} != Kind::Mixed; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            seen |= cells_[y * columns_ + x];
+        }
+    }
+    return seen == 0 ? Kind::Mixed : Kind{seen};
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+struct PictureInfo;
+
+/// A colour in bytes, with red, green and blue already multiplied by the opacity.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    /// Channels outside 0 to 1 are held to that range.
+    static Pixel of(Color color);
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, the top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int columns, int rows)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+
+    static Bitmap load(const PictureInfo& picture);
+
+    Pixel& at(int x, int y) { return pixels[y * width + x]; }
+    Pixel at(int x, int y) const { return pixels[y * width + x]; }
+
+    /// Half as wide and half as high, rounded up.
+    Bitmap halved() const;
+
+    /// With the outermost pixels repeated once all round.
+    Bitmap padded() const;
+
+    void write_png(const std::filesystem::path& file) const;
+};
+
+/// Where a picture is see-through and where solid, so that large quads can be trimmed, skipped or
+/// drawn without blending. Areas are fractions of the picture, with y up.
+class Coverage {
+public:
+    enum class Kind : std::uint8_t { Clear = 1, Solid = 2, Mixed = Clear | Solid };
+
+    Coverage() = default;
+    explicit Coverage(const Bitmap& bitmap);
+
+    Kind of(const Rect& area) const;
+
+    /// The area outside which the picture is clear.
+    const Rect& visible() const { return visible_; }
+
+private:
+    static constexpr int cell_side = 4;
+
+    int columns_ = 0;
+    int rows_ = 0;
+    Vec2 cells_across_{0};
+    std::vector<std::uint8_t> cells_;
+    Rect visible_;
+};
+
+}  // namespace platform

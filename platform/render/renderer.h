@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/render/batcher.h"
+#include "platform/render/shader.h"
+#include "platform/render/window.h"
+
+namespace platform {
+
+/// Draws a `DrawList` with OpenGL ES. The context it was made in must be current for all its life.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws to the window's surface of the given size in pixels, between black bars if need be.
+    void draw(const DrawList& list, glm::ivec2 surface);
+
+    /// Draws to memory.
+    Bitmap capture(const DrawList& list, glm::ivec2 surface = {canvas_width, canvas_height});
+
+    /// After the next frame, releases every texture that it did not use.
+    void release_unused() { release_unused_ = true; }
+
+    /// Waits until all that was asked for has been drawn, for those who time it.
+    void finish() const;
+
+    std::size_t texture_bytes() const { return textures_.bytes(); }
+
+private:
+    void upload_quads();
+    void draw_quads(const Batch& batch);
+
+    TextureCache textures_;
+    Batcher batcher_{textures_};
+    std::array<std::optional<Shader>, 4> quad_shaders_;
+    unsigned vertex_array_ = 0;
+    unsigned vertex_buffer_ = 0;
+    unsigned index_buffer_ = 0;
+    std::size_t indexed_quads_ = 0;
+    bool release_unused_ = false;
+};
+
+}  // namespace platform
