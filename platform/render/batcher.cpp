@@ -69,6 +69,7 @@ void Batcher::build(const DrawList& list, float pixel_scale) {
     pixel_scale_ = pixel_scale;
     batches_.clear();
     vertices_.clear();
+    meshes_.clear();
     const auto& items = list.items();
     const auto backdrop = std::find_if(items.rbegin(), items.rend(),
                                        [this](const auto& item) { return hides_all_before(item); });
@@ -119,7 +120,7 @@ void Batcher::add(QuadItem quad) {
         }
         trim(quad, picture.coverage.visible());
         wanted.blended = coverage != Coverage::Kind::Solid || !is_opaque(quad.paint);
-        if (wanted.shading == Shading::Tinted && quad.picture->shape == shapes::white.shape) {
+        if (wanted.shading == Shading::Tinted && picture.plain_white) {
             wanted.shading = Shading::Flat;
         } else if (wanted.shading == Shading::Tinted && quad.paint.color == Color{} &&
                    !quad.paint.additive) {
@@ -135,7 +136,7 @@ void Batcher::add(QuadItem quad) {
         vertices_.push_back(
             {quad.corners[i], patch.at(quad.uv[i]), color, std::min(quad.paint.grey, 1.0f)});
     }
-    count_quad(wanted, quad.bounds);
+    extend_batch(wanted, quad.bounds);
 }
 
 void Batcher::add(const TextItem& text) {
@@ -191,29 +192,30 @@ void Batcher::add_glyphs(const TextItem& text, const GlyphGrid& grid, Vec2 offse
             vertices_.push_back({grid.origin + grid.across * point.x + grid.up * point.y,
                                  patch.at(corner), colors[corner.y], 0});
         }
-        count_quad({.scissor = text.clip, .space = text.space, .texture = patch.page->texture},
+        extend_batch({.scissor = text.clip, .space = text.space, .texture = patch.page->texture},
                    whole_canvas);
     }
 }
 
 void Batcher::add(const MeshItem& mesh) {
-    batches_.push_back({.scissor = mesh.clip, .space = mesh.space, .mesh = &mesh});
+    meshes_.push_back(&mesh);
+    extend_batch({.scissor = mesh.clip, .space = mesh.space, .shading = Shading::Toon}, whole_canvas);
 }
 
-void Batcher::count_quad(Batch wanted, const Rect& bounds) {
+void Batcher::extend_batch(Batch wanted, const Rect& bounds) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
         const bool clips_alike = last.scissor == wanted.scissor ||
                                  (encloses(last.scissor, bounds) && encloses(wanted.scissor, bounds));
-        if (!last.mesh && clips_alike && last.space == wanted.space &&
+        if (clips_alike && last.space == wanted.space &&
             last.shading == wanted.shading && last.blended == wanted.blended &&
             last.texture == wanted.texture) {
-            ++last.quad_count;
+            ++last.count;
             return;
         }
     }
-    wanted.first_quad = static_cast<int>(vertices_.size() / 4) - 1;
-    wanted.quad_count = 1;
+    wanted.first = static_cast<int>(wanted.holds_meshes() ? meshes_.size() : vertices_.size() / 4) - 1;
+    wanted.count = 1;
     batches_.push_back(wanted);
 }
 

@@ -15,18 +15,19 @@ struct QuadVertex {
 };
 
 /// The fragment work a batch needs. Software rendering pays for every step at every pixel.
-enum class Shading { Flat, Copied, Tinted, Greyed };
+enum class Shading { Flat, Copied, Tinted, Greyed, Toon };
 
-/// A run of quads that draws in one call, or one mesh.
+/// A run of quads that draws in one call or, with toon shading, a run of meshes.
 struct Batch {
     Rect scissor;
     int space = 0;
     Shading shading = Shading::Tinted;
     bool blended = true;
     unsigned texture = 0;
-    int first_quad = 0;
-    int quad_count = 0;
-    const MeshItem* mesh = nullptr;
+    int first = 0;
+    int count = 0;
+
+    bool holds_meshes() const { return shading == Shading::Toon; }
 };
 
 /// Turns a draw list into as few draw calls and as few painted pixels as it can.
@@ -41,6 +42,7 @@ public:
     bool covers_canvas() const { return covers_canvas_; }
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<QuadVertex>& vertices() const { return vertices_; }
+    const std::vector<const MeshItem*>& meshes() const { return meshes_; }
 
 private:
     struct GlyphGrid;
@@ -52,11 +54,13 @@ private:
     void add(const MeshItem& mesh);
     void add_glyphs(const TextItem& text, const GlyphGrid& grid, Vec2 offset, float outline,
                     Color upper, Color lower);
-    void count_quad(Batch wanted, const Rect& bounds);
+    /// Counts the quad or mesh just stored into the last batch, or else into a new one.
+    void extend_batch(Batch wanted, const Rect& bounds);
 
     TextureCache& textures_;
     std::vector<Batch> batches_;
     std::vector<QuadVertex> vertices_;
+    std::vector<const MeshItem*> meshes_;
     float pixel_scale_ = 1;
     bool covers_canvas_ = false;
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/models/mesh.h"
+
 namespace platform {
 
 namespace {
@@ -220,7 +222,7 @@ void DrawList::line(std::span<const Vec3> points, float start_width, float end_w
         QuadItem quad{.corners = {projected(points[i] - from), projected(points[i + 1] - to),
                                   projected(points[i + 1] + to), projected(points[i] + from)},
                       .uv = corners_of(whole_picture),
-                      .picture = &shapes::stroke,
+                      .picture = &stock_pictures::stroke,
                       .paint = paint,
                       .rectangle = false};
         add_quad(quad);
@@ -231,17 +233,18 @@ void DrawList::begin_solid() {
     space_count_ += !view_.spatial;
 }
 
-void DrawList::mesh(const Mesh& mesh, const Matrix& matrix, const MeshPaint& paint) {
-    if (hides({paint.tint})) {
+void DrawList::mesh(const MeshData& mesh, const Matrix& matrix, const MeshPaint& paint) {
+    if (mesh.empty() || hides({paint.tint})) {
         return;
     }
     const glm::mat3 to_viewer = glm::transpose(glm::mat3{view_.right, view_.up, view_.forward});
     space_count_ = std::max(space_count_, 1);
+    const float pixels_per_unit = (view_.projection * glm::vec4{view_.up, 0}).y;
     items_.emplace_back(MeshItem{{clip_, space_count_},
                                  &mesh,
                                  paint,
                                  view_.projection * matrix,
-                                 to_viewer * glm::mat3{matrix}});
+                                 to_viewer * glm::mat3{matrix}, paint.outline * pixels_per_unit});
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-struct Mesh;
+struct MeshData;
 
 inline constexpr Rect whole_canvas{{-canvas_width / 2, -canvas_height / 2},
                                    {canvas_width / 2, canvas_height / 2}};
@@ -74,16 +74,18 @@ struct MeshPaint {
     float grey = 0;
     /// From 0 to 1 for plain white.
     float flash = 0;
-    /// In canvas pixels.
-    float outline = 3;
+    /// In units of the world. On screen it is kept between a hairline and a bold stroke.
+    float outline = 0;
 };
 
 struct MeshItem : DrawItem {
-    const Mesh* mesh = nullptr;
+    const MeshData* mesh = nullptr;
     MeshPaint paint;
     Matrix projection;
     /// From the mesh's space to the viewer's: x right, y up, z away.
     glm::mat3 facing;
+    /// The outline's width in canvas pixels, times w.
+    float outline = 0;
 };
 
 /// One frame's drawing, from back to front, with whatever cannot be seen already left out. It needs
@@ -122,7 +124,7 @@ public:
     /// Begins a group of meshes that hide each other but cover all that was added before. In a
     /// spatial view all meshes are one group already.
     void begin_solid();
-    void mesh(const Mesh& mesh, const Matrix& matrix, const MeshPaint& paint);
+    void mesh(const MeshData& mesh, const Matrix& matrix, const MeshPaint& paint);
 
     const std::vector<Item>& items() const { return items_; }
     int space_count() const { return space_count_; }

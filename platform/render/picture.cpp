@@ -22,11 +22,6 @@ float glow_opacity(Vec2 point) {
     return inside * inside * inside;
 }
 
-float spark_opacity(Vec2 point) {
-    return unit((1 - std::sqrt(std::abs(point.x)) - std::sqrt(std::abs(point.y))) * 8 + 0.6f) *
-           unit((1 - glm::length(point)) * 8);
-}
-
 PictureInfo white_shape(const char* name, float side, float (*opacity)(Vec2)) {
     return {.path = name, .size = Vec2{side}, .shape = opacity};
 }
@@ -49,24 +44,15 @@ PictureInfo read_row(const CsvRecord& row, const ResourceFile& catalogue) {
 
 }  // namespace
 
-namespace shapes {
+namespace stock_pictures {
 const PictureInfo white = white_shape("white", 8, [](Vec2) { return 1.0f; });
-const PictureInfo disc =
-    white_shape("disc", 128, [](Vec2 point) { return unit((1 - glm::length(point)) * 48); });
-const PictureInfo glow = white_shape("glow", 64, glow_opacity);
-const PictureInfo ring = white_shape("ring", 128, [](Vec2 point) {
-    return unit(2 - std::abs(glm::length(point) - 0.9f) * 24);
-});
-const PictureInfo spark = white_shape("spark", 64, spark_opacity);
+const PictureInfo glow = white_shape("", 64, glow_opacity);
 const PictureInfo stroke =
-    white_shape("stroke", 16, [](Vec2 point) { return unit((0.94f - std::abs(point.y)) * 4); });
-}  // namespace shapes
+    white_shape("", 16, [](Vec2 point) { return unit((0.94f - std::abs(point.y)) * 4); });
+}  // namespace stock_pictures
 
 Pictures::Pictures(const Resources& resources) {
-    using namespace shapes;
-    for (const PictureInfo* shape : {&white, &disc, &glow, &ring, &spark, &stroke}) {
-        by_lower_case_path_[shape->path] = *shape;
-    }
+    by_lower_case_path_[stock_pictures::white.path] = stock_pictures::white;
     const ResourceFile* catalogue = resources.find("pictures.csv");
     if (!catalogue) {
         return;

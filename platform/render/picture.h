@@ -49,16 +49,13 @@ private:
     const PictureInfo* info_ = nullptr;
 };
 
-/// White shapes that need no file. Scenes name them "white", "glow" and so on.
-namespace shapes {
+/// White shapes that need no file.
+namespace stock_pictures {
 extern const PictureInfo white;
-extern const PictureInfo disc;
 extern const PictureInfo glow;
-extern const PictureInfo ring;
-extern const PictureInfo spark;
 /// A bar with soft upper and lower edges, from which lines are drawn.
 extern const PictureInfo stroke;
-}  // namespace shapes
+}  // namespace stock_pictures
 
 /// The catalogue of baked pictures. It needs no graphics context.
 class Pictures {

@@ -152,7 +152,7 @@ void Renderer::draw(const DrawList& list, glm::ivec2 surface) {
 
     const std::vector<Batch>& batches = batcher_.batches();
     const bool needs_color = !batcher_.covers_canvas() || box.size != surface;
-    const bool needs_depth = std::ranges::any_of(batches, &Batch::mesh);
+    const bool needs_depth = !batcher_.meshes().empty();
     glViewport(box.corner.x, box.corner.y, box.size.x, box.size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -161,7 +161,12 @@ void Renderer::draw(const DrawList& list, glm::ivec2 surface) {
     for (const Batch& batch : batches) {
         set_scissor(batch.scissor, box);
         set_space(needs_depth ? batch.space : 0, list.space_count());
-        if (!batch.mesh) {
+        if (batch.holds_meshes()) {
+            if (!mesh_painter_) {
+                mesh_painter_.emplace();
+            }
+            mesh_painter_->draw(std::span{batcher_.meshes()}.subspan(batch.first, batch.count), box.scale());
+        } else {
             draw_quads(batch);
         }
     }
@@ -198,8 +203,8 @@ void Renderer::draw_quads(const Batch& batch) {
     glDepthMask(GL_FALSE);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     glBindVertexArray(vertex_array_);
-    glDrawElements(GL_TRIANGLES, batch.quad_count * static_cast<int>(quad_indices.size()),
-                   GL_UNSIGNED_INT, offset(batch.first_quad * sizeof(quad_indices)));
+    glDrawElements(GL_TRIANGLES, batch.count * static_cast<int>(quad_indices.size()),
+                   GL_UNSIGNED_INT, offset(batch.first * sizeof(quad_indices)));
 }
 
 Bitmap Renderer::capture(const DrawList& list, glm::ivec2 surface) {

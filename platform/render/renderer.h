@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/render/batcher.h"
+#include "platform/render/mesh_painter.h"
 #include "platform/render/shader.h"
 #include "platform/render/window.h"
 
@@ -38,6 +39,7 @@ private:
     TextureCache textures_;
     Batcher batcher_{textures_};
     std::array<std::optional<Shader>, 4> quad_shaders_;
+    std::optional<MeshPainter> mesh_painter_;
     unsigned vertex_array_ = 0;
     unsigned vertex_buffer_ = 0;
     unsigned index_buffer_ = 0;

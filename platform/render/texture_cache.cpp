@@ -73,6 +73,8 @@ TextureCache::LoadedPicture& TextureCache::load(const PictureInfo& info, int lev
     if (is_new) {
         picture.texels = {bitmap.width, bitmap.height};
         picture.coverage = Coverage{bitmap};
+        picture.plain_white = std::ranges::all_of(
+            bitmap.pixels, [white = Pixel::of({})](Pixel pixel) { return pixel == white; });
     }
     if (level == 0) {
         picture.patches[0] = upload(bitmap);

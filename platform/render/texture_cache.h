@@ -45,6 +45,7 @@ public:
     struct LoadedPicture {
         Vec2 texels{0};
         Coverage coverage;
+        bool plain_white = false;
         std::array<Patch, levels> patches;
     };
 

@@ -1,0 +1,159 @@
+#include "platform/render/mesh_painter.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+#include "platform/models/mesh.h"
+
+namespace platform {
+
+namespace {
+
+enum Attribute : GLuint { position, normal, outline_normal, rgba, glow, attribute_count };
+
+constexpr const char* body_vertex_source = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 3) in vec4 rgba;
+layout(location = 4) in float glow;
+uniform mat4 projection;
+uniform mat3 facing;
+uniform vec4 tint;
+uniform vec2 grey_and_flash;
+out vec4 color;
+out vec3 light;
+const vec3 to_lamp = normalize(vec3(-0.5, 0.65, -0.57));
+const vec3 to_glint = normalize(to_lamp + vec3(0.0, 0.0, -0.35));
+void main() {
+    gl_Position = canvas_to_clip(projection * vec4(position, 1.0));
+    vec3 turned = normalize(facing * normal);
+    vec3 plain = greyed(rgba.rgb * tint.rgb, grey_and_flash.x);
+    color = vec4(mix(plain, vec3(1.0), grey_and_flash.y), rgba.a * tint.a);
+    light = vec3(dot(turned, to_lamp), dot(turned, to_glint), (1.0 - glow) * (1.0 - grey_and_flash.y));
+})";
+
+constexpr const char* body_fragment_source = R"(
+in vec4 color;
+in vec3 light;
+out vec4 pixel;
+const vec3 shade = vec3(0.7, 0.66, 0.82);
+void main() {
+    vec2 steps = clamp((vec2(0.2 - light.x, light.y - 0.945)) * vec2(40.0, 150.0), 0.0, 1.0) * light.z;
+    vec3 lit = color.rgb * mix(vec3(1.0), shade, steps.x);
+    lit += min(color.rgb * 2.0, 1.0 - lit) * 0.35 * steps.y;
+    pixel = vec4(lit * color.a, color.a);
+})";
+
+constexpr const char* hull_vertex_source = R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec3 outline_normal;
+uniform mat4 projection;
+uniform mat3 facing;
+uniform vec2 width_and_widening;
+const float hairline = 1.0;
+const float bold_stroke = 5.0;
+void main() {
+    vec4 point = projection * vec4(position, 1.0);
+    vec3 turned = facing * outline_normal;
+    vec2 outward = turned.xy / max(max(length(turned.xy), 0.5 * length(turned)), 1e-12);
+    float width = clamp(width_and_widening.x / abs(point.w), hairline, bold_stroke);
+    point.xy += outward * length(outline_normal) * (width + width_and_widening.y) * point.w;
+    gl_Position = canvas_to_clip(point);
+})";
+
+constexpr const char* hull_fragment_source = R"(
+uniform vec4 tint;
+out vec4 pixel;
+void main() { pixel = vec4(tint.rgb * tint.a, tint.a); })";
+
+bool is_see_through(const MeshItem* item) {
+    return item->paint.tint.a < 1;
+}
+
+}  // namespace
+
+MeshPainter::Pass::Pass(const char* vertex_source, const char* fragment_source)
+    : shader(vertex_source, fragment_source) {}
+
+void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
+    // Normals turn by the cofactors, which unlike the inverse exist for a flattened mesh too.
+    const glm::mat3& axes = item.facing;
+    const float volume = glm::determinant(axes);
+    glm::mat3 normals{glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                      glm::cross(axes[0], axes[1])};
+    normals *= volume < 0 ? -1.0f : 1.0f;
+    glFrontFace(volume < 0 ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(projection, 1, GL_FALSE, glm::value_ptr(item.projection));
+    glUniformMatrix3fv(facing, 1, GL_FALSE, glm::value_ptr(normals));
+    glUniform4f(color, tint.r, tint.g, tint.b, std::min(tint.a, 1.0f));
+
+    // Meshes are small enough to be read straight from memory, which leaves nothing to release.
+    const MeshVertex& first = item.mesh->vertices.front();
+    constexpr GLsizei stride = sizeof(MeshVertex);
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, stride, &first.position);
+    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, stride, &first.normal);
+    glVertexAttribPointer(outline_normal, 3, GL_FLOAT, GL_FALSE, stride, &first.outline_normal);
+    glVertexAttribPointer(rgba, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.rgba);
+    glVertexAttribPointer(glow, 1, GL_FLOAT, GL_FALSE, stride, &first.glow);
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->vertices.size() - 1),
+                        static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
+                        item.mesh->indices.data());
+}
+
+MeshPainter::MeshPainter()
+    : body_(body_vertex_source, body_fragment_source),
+      hull_(hull_vertex_source, hull_fragment_source) {}
+
+void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scale) const {
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    for (GLuint attribute = 0; attribute < attribute_count; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+
+    const bool fading = std::ranges::any_of(meshes, is_see_through);
+    if (fading) {
+        // With the depths laid down first, a fading figure shows its skin and not its insides.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        draw_bodies(meshes);
+        draw_hulls(meshes, 0, 1);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    draw_bodies(meshes);
+    draw_hulls(meshes, 0, 1);
+    if (!fading) {
+        // A half-clear rim smooths the outline's steps for far less than multisampling costs.
+        constexpr float rim_pixels = 0.55f;
+        draw_hulls(meshes, rim_pixels / pixel_scale, 0.5f);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) const {
+    body_.shader.use();
+    glCullFace(GL_BACK);
+    for (const MeshItem* item : meshes) {
+        glUniform2f(grey_and_flash_, std::clamp(item->paint.grey, 0.0f, 1.0f),
+                    std::clamp(item->paint.flash, 0.0f, 1.0f));
+        body_.draw(*item, item->paint.tint);
+    }
+}
+
+void MeshPainter::draw_hulls(std::span<const MeshItem* const> meshes, float widening,
+                             float opacity) const {
+    hull_.shader.use();
+    glCullFace(GL_FRONT);
+    for (const MeshItem* item : meshes) {
+        if (item->outline > 0) {
+            glUniform2f(width_and_widening_, item->outline, widening);
+            hull_.draw(*item, ink.with_alpha(item->paint.tint.a * opacity));
+        }
+    }
+}
+
+}  // namespace platform
