@@ -193,28 +193,30 @@ void Batcher::add_glyphs(const TextItem& text, const GlyphGrid& grid, Vec2 offse
                                  patch.at(corner), colors[corner.y], 0});
         }
         extend_batch({.scissor = text.clip, .space = text.space, .texture = patch.page->texture},
-                   whole_canvas);
+                     whole_canvas);
     }
 }
 
 void Batcher::add(const MeshItem& mesh) {
     meshes_.push_back(&mesh);
-    extend_batch({.scissor = mesh.clip, .space = mesh.space, .shading = Shading::Toon}, whole_canvas);
+    extend_batch({.scissor = mesh.clip, .space = mesh.space, .shading = Shading::Toon},
+                 whole_canvas);
 }
 
 void Batcher::extend_batch(Batch wanted, const Rect& bounds) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        const bool clips_alike = last.scissor == wanted.scissor ||
-                                 (encloses(last.scissor, bounds) && encloses(wanted.scissor, bounds));
-        if (clips_alike && last.space == wanted.space &&
-            last.shading == wanted.shading && last.blended == wanted.blended &&
-            last.texture == wanted.texture) {
+        const bool clips_alike =
+            last.scissor == wanted.scissor ||
+            (encloses(last.scissor, bounds) && encloses(wanted.scissor, bounds));
+        if (clips_alike && last.space == wanted.space && last.shading == wanted.shading &&
+            last.blended == wanted.blended && last.texture == wanted.texture) {
             ++last.count;
             return;
         }
     }
-    wanted.first = static_cast<int>(wanted.holds_meshes() ? meshes_.size() : vertices_.size() / 4) - 1;
+    wanted.first =
+        static_cast<int>(wanted.holds_meshes() ? meshes_.size() : vertices_.size() / 4) - 1;
     wanted.count = 1;
     batches_.push_back(wanted);
 }

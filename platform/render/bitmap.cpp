@@ -1,8 +1,8 @@
 #include "platform/render/bitmap.h"
 
-#include <glm/common.hpp>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -91,7 +91,8 @@ Bitmap Bitmap::halved() const {
 Bitmap Bitmap::padded() const {
     Bitmap result{width + 2, height + 2};
     for (int y = 0; y < result.height; ++y) {
-        const Pixel* row = &pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, height - 1)) * width];
+        const Pixel* row =
+            &pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, height - 1)) * width];
         result.at(0, y) = row[0];
         std::copy_n(row, width, &result.at(1, y));
         result.at(width + 1, y) = row[width - 1];
@@ -120,7 +121,9 @@ Coverage::Coverage(const Bitmap& bitmap)
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const int opacity = bitmap.at(x, bitmap.height - 1 - y).a;
-            const Kind kind = opacity == 0 ? Kind::Clear : opacity == full ? Kind::Solid : Kind::Mixed;
+            const Kind kind = opacity == 0      ? Kind::Clear
+                              : opacity == full ? Kind::Solid
+                                                : Kind::Mixed;
             cells_[y / cell_side * columns_ + x / cell_side] |= static_cast<std::uint8_t>(kind);
             if (opacity != 0) {
                 lowest = glm::min(lowest, {x, y});

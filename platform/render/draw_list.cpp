@@ -106,8 +106,10 @@ void DrawList::add_slices(Picture picture, const Matrix& matrix, const Rect& are
     const Vec2 upper{frame.right, frame.top};
     const Vec2 room = area.size() / glm::max(lower + upper, 1e-3f);
     const Vec2 squeeze = glm::min(room, 1.0f);
-    const std::array cuts{area.min, area.min + lower * squeeze, area.max - upper * squeeze, area.max};
-    const std::array uv_cuts{Vec2{0}, lower / picture.size(), 1.0f - upper / picture.size(), Vec2{1}};
+    const std::array cuts{area.min, area.min + lower * squeeze, area.max - upper * squeeze,
+                          area.max};
+    const std::array uv_cuts{Vec2{0}, lower / picture.size(), 1.0f - upper / picture.size(),
+                             Vec2{1}};
     const Matrix projection = view_.projection * matrix;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -244,7 +246,8 @@ void DrawList::mesh(const MeshData& mesh, const Matrix& matrix, const MeshPaint&
                                  &mesh,
                                  paint,
                                  view_.projection * matrix,
-                                 to_viewer * glm::mat3{matrix}, paint.outline * pixels_per_unit});
+                                 to_viewer * glm::mat3{matrix},
+                                 paint.outline * pixels_per_unit});
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t most_particles = 2000;
 constexpr float shortest_round = 0.01f;
 
-/// Calls `each` with those of the times `start`, `start + period` ... that lie from `from` up to `to`.
+/// Calls `each` with those of the times `start`, `start + period` ... that lie from `from` up to
+/// `to`.
 template <class Each>
 void for_each_beat(double start, double period, double from, double to, Each each) {
     for (auto beat = static_cast<long>(std::max(0.0, std::ceil((from - start) / period)));

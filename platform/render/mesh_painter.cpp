@@ -23,24 +23,28 @@ uniform mat3 facing;
 uniform vec4 tint;
 uniform vec2 grey_and_flash;
 out vec4 color;
-out vec3 light;
-const vec3 to_lamp = normalize(vec3(-0.5, 0.65, -0.57));
-const vec3 to_glint = normalize(to_lamp + vec3(0.0, 0.0, -0.35));
+out vec3 turned;
+out float lit_share;
 void main() {
     gl_Position = canvas_to_clip(projection * vec4(position, 1.0));
-    vec3 turned = normalize(facing * normal);
+    turned = normalize(facing * normal);
     vec3 plain = greyed(rgba.rgb * tint.rgb, grey_and_flash.x);
     color = vec4(mix(plain, vec3(1.0), grey_and_flash.y), rgba.a * tint.a);
-    light = vec3(dot(turned, to_lamp), dot(turned, to_glint), (1.0 - glow) * (1.0 - grey_and_flash.y));
+    lit_share = (1.0 - glow) * (1.0 - grey_and_flash.y);
 })";
 
 constexpr const char* body_fragment_source = R"(
 in vec4 color;
-in vec3 light;
+in vec3 turned;
+in float lit_share;
 out vec4 pixel;
-const vec3 shade = vec3(0.7, 0.66, 0.82);
+const vec3 to_lamp = normalize(vec3(-0.5, 0.65, -0.57));
+const vec3 to_glint = normalize(to_lamp + vec3(0.0, 0.0, -0.35));
+const vec3 shade = vec3(0.72, 0.68, 0.84);
 void main() {
-    vec2 steps = clamp((vec2(0.2 - light.x, light.y - 0.945)) * vec2(40.0, 150.0), 0.0, 1.0) * light.z;
+    vec3 normal = normalize(turned);
+    vec2 past_edges = vec2(0.2 - dot(normal, to_lamp), dot(normal, to_glint) - 0.955);
+    vec2 steps = clamp(past_edges * vec2(50.0, 180.0), 0.0, 1.0) * lit_share;
     vec3 lit = color.rgb * mix(vec3(1.0), shade, steps.x);
     lit += min(color.rgb * 2.0, 1.0 - lit) * 0.35 * steps.y;
     pixel = vec4(lit * color.a, color.a);

@@ -69,7 +69,8 @@ void enable(GLenum capability, bool on) {
 void set_scissor(const Rect& clip, const Letterbox& box) {
     enable(GL_SCISSOR_TEST, clip != whole_canvas);
     const auto pixel = [&box](Vec2 point) {
-        return glm::ivec2{glm::round((point - whole_canvas.min) / whole_canvas.size() * Vec2{box.size})};
+        return glm::ivec2{
+            glm::round((point - whole_canvas.min) / whole_canvas.size() * Vec2{box.size})};
     };
     const glm::ivec2 corner = box.corner + pixel(clip.min);
     const glm::ivec2 size = pixel(clip.max) - pixel(clip.min);
@@ -165,7 +166,8 @@ void Renderer::draw(const DrawList& list, glm::ivec2 surface) {
             if (!mesh_painter_) {
                 mesh_painter_.emplace();
             }
-            mesh_painter_->draw(std::span{batcher_.meshes()}.subspan(batch.first, batch.count), box.scale());
+            mesh_painter_->draw(std::span{batcher_.meshes()}.subspan(batch.first, batch.count),
+                                box.scale());
         } else {
             draw_quads(batch);
         }
@@ -187,8 +189,9 @@ void Renderer::upload_quads() {
                 indices.push_back(4 * quad + corner);
             }
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
-                     indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                     GL_STATIC_DRAW);
     }
 }
 

@@ -29,7 +29,8 @@ std::optional<glm::ivec2> take_room(TexturePage& page, glm::ivec2 size) {
         return other.height == height && other.filled + size.x <= page.size.x;
     });
     if (shelf == page.shelves.end()) {
-        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+        const int top =
+            page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
         if (top + height > page.size.y) {
             return std::nullopt;
         }

@@ -1,0 +1,145 @@
+#include "platform/render/renderer.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "pixels.h"
+#include "platform/failure.h"
+#include "platform/resources/resources.h"
+#include "support/temporary_folder.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+
+constexpr Matrix unmoved{1};
+
+Rect square(Vec2 centre, float side) {
+    return Rect::around(centre, Vec2{side});
+}
+
+/// "ui/frame": a red frame 8 wide, blue along the top, around a clear middle. "sky": solid green.
+const std::filesystem::path& write_pictures(const TemporaryFolder& folder) {
+    folder.write("pictures.csv",
+                 "Path,Width,Height,Left,Top,Right,Bottom\n"
+                 "ui/frame,32,32,12,12,12,12\nsky,400,400,0,0,0,0\n");
+    std::filesystem::create_directory(folder.path() / "ui");
+    Bitmap frame{32, 32};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool on_frame = std::min({x, y, 31 - x, 31 - y}) < 8;
+            frame.at(x, y) = on_frame ? Pixel::of(y < 8 ? blue : red) : Pixel{};
+        }
+    }
+    frame.write_png(folder.path() / "ui/frame.png");
+    Bitmap sky{400, 400};
+    std::ranges::fill(sky.pixels, Pixel::of(green));
+    sky.write_png(folder.path() / "sky.png");
+    return folder.path();
+}
+
+class Rendering : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    Resources resources{{write_pictures(folder)}};
+    Pictures pictures{resources};
+    Picture frame = pictures.require("Frame");
+    Picture sky = pictures.require("sky");
+    Picture plain = pictures.require("white");
+    Window window{{.offscreen = true}};
+    Renderer renderer;
+    DrawList list;
+};
+
+TEST_F(Rendering, TintsBlendsGreysAndClips) {
+    list.picture(sky, unmoved, whole_canvas, {});
+    list.picture(plain, unmoved, square({-200, 400}, 200), {red.with_alpha(0.5f)});
+    list.picture(plain, unmoved, square({0, 400}, 50), {.color = red, .additive = true});
+    list.picture(sky, unmoved, square({200, 400}, 50), {.grey = 1});
+    list.picture(plain, unmoved, square({0, 200}, 50), {red.with_alpha(-0.08f)});
+    list.picture(plain, unmoved, square({200, 200}, 50), {red.with_alpha(1.1f)});
+    list.set_clip(square({0, 0}, 40));
+    list.picture(plain, glm::rotate(unmoved, 0.5f, {0, 0, 1}), square({0, 0}, 100), {blue});
+    list.set_clip(whole_canvas);
+    list.picture(plain, unmoved, square({0, -200}, 50), {blue});
+
+    expect_pixels(renderer.capture(list), {{{-200, 400}, {0.5f, 0.5f, 0}},
+                                           {{0, 400}, {1, 1, 0}},
+                                           {{200, 400}, {0.59f, 0.59f, 0.59f}},
+                                           {{0, 200}, green},
+                                           {{200, 200}, red},
+                                           {{19, 19}, blue},
+                                           {{20, 0}, green},
+                                           {{0, -200}, blue}});
+}
+
+TEST_F(Rendering, SlicesTilesAndFills) {
+    list.sliced(frame, unmoved, square({0, 300}, 400), {});
+    list.tiled(frame, unmoved, {{-300, -48}, {-220, 0}}, {});
+    list.filled(plain, unmoved, square({0, -100}, 100), {}, Fill::Left, 0.25f);
+    list.filled(plain, unmoved, square({0, -300}, 100), {}, Fill::Clockwise, 0.375f);
+
+    expect_pixels(renderer.capture(list), {{{0, 495}, blue},
+                                           {{0, 488}, black},
+                                           {{-195, 300}, red},
+                                           {{0, 104}, red},
+                                           {{-252, -36}, blue},
+                                           {{-252, -16}, black},
+                                           {{-252, -52}, black},
+                                           {{30, -100}, white},
+                                           {{20, -100}, black},
+                                           {{48, -252}, white},
+                                           {{40, -330}, white},
+                                           {{30, -340}, black},
+                                           {{-10, -260}, black}});
+}
+
+TEST_F(Rendering, LetterboxesTheCanvasAndItsClips) {
+    list.picture(sky, unmoved, square({0, 0}, 4000), {});
+    list.set_clip({{0, 0}, {200, 200}});
+    list.picture(plain, unmoved, whole_canvas, {red});
+
+    expect_pixels(renderer.capture(list, {1000, 640}), {{{179, 0}, green},
+                                                        {{181, 0}, black},
+                                                        {{98, 98}, red},
+                                                        {{102, 98}, green},
+                                                        {{-2, 9}, green}});
+}
+
+TEST_F(Rendering, LoadsOnlyWhatShowsAndReleasesWhatNoLongerDoes) {
+    list.picture(sky, unmoved, square({0, 0}, 400), {});
+    list.picture(plain, unmoved, whole_canvas, {blue});
+    list.picture(sky, unmoved, square({900, 0}, 400), {});
+    renderer.capture(list);
+    const std::size_t without_sky = renderer.texture_bytes();
+
+    DrawList with_sky = list;
+    with_sky.picture(sky, unmoved, square({0, 0}, 400), {});
+    for (int round = 0; round < 2; ++round) {
+        expect_pixels(renderer.capture(with_sky), {{{0, 0}, green}, {{0, 300}, blue}});
+        EXPECT_GT(renderer.texture_bytes(), without_sky);
+        renderer.release_unused();
+        renderer.capture(list);
+        EXPECT_EQ(renderer.texture_bytes(), without_sky);
+    }
+    EXPECT_THROW(pictures.require("ui/sky"), Failure);
+}
+
+TEST_F(Rendering, OutlinedTextKeepsSharpEdgesWhenMagnified) {
+    Typesetter typesetter;
+    const TextLayout bar = typesetter.lay_out("I", {.size = 20});
+    list.text(bar, glm::scale(unmoved, Vec3{8}),
+              {.color = red, .outline = 2, .outline_color = blue});
+    const Bitmap shot = renderer.capture(list);
+
+    expect_pixels(shot, {{{0, 0}, red}, {{18, 0}, blue}, {{-18, 0}, blue}, {{34, 0}, black}});
+    int blurred = 0;
+    for (int x = 0; x < 34; ++x) {
+        const Pixel pixel = pixel_at(shot, {x, 0});
+        blurred += !testing::Value(pixel, testing::AnyOf(Shows(red), Shows(blue), Shows(black)));
+    }
+    EXPECT_LE(blurred, 3);
+}
+
+}  // namespace
+}  // namespace test
