@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/resources/resources.h"
@@ -24,14 +25,16 @@ public:
         }
     }
 
-    /// The root's attributes are the file's named values. `caller` may replace them, and gets the
-    /// root's children.
+    /// The root's attributes are the file's named values. `caller` may replace them. It gets the
+    /// root's children, and its own go where the file says `<Content/>`.
     void read_into(ModelElement& caller) {
+        content_ = std::exchange(caller.children, {});
         for (const pugi::xml_attribute value : document_.document_element().attributes()) {
             const auto given = caller.attributes.extract(value.name());
             values_[value.name()] = given ? given.mapped() : value.value();
         }
         read_children(document_.document_element(), caller);
+        std::ranges::move(content_, std::back_inserter(caller.children));
     }
 
 private:
@@ -40,7 +43,7 @@ private:
         return fmt::format("{}:{}", file_.address, std::ranges::count(before, '\n') + 1);
     }
 
-    void read_children(pugi::xml_node parent, ModelElement& target) const {
+    void read_children(pugi::xml_node parent, ModelElement& target) {
         for (const pugi::xml_node node : parent.children()) {
             ModelElement& element = target.children.emplace_back();
             element.name = node.name();
@@ -48,10 +51,13 @@ private:
             for (const pugi::xml_attribute attribute : node.attributes()) {
                 element.attributes[attribute.name()] = value_of(attribute.value(), element);
             }
+            read_children(node, element);
             if (element.name == "Include") {
                 include(element);
+            } else if (element.name == "Content") {
+                element.name = "Group";
+                element.children = std::exchange(content_, {});
             }
-            read_children(node, element);
         }
     }
 
@@ -85,6 +91,7 @@ private:
     int depth_;
     pugi::xml_document document_;
     std::map<std::string, std::string> values_;
+    std::vector<ModelElement> content_;
 };
 
 }  // namespace

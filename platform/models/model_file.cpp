@@ -77,7 +77,7 @@ void paint(MeshData& mesh, const ModelElement& element, const Context& context) 
 
 /// Adds a flat shape like a coat of paint: bent around the host, and above the lower layers.
 void add_painted(MeshData& target, const MeshData& sheet, float layer, const Context& context) {
-    constexpr float coat = 0.012f;
+    constexpr float coat = 0.015f;
     const float lift = coat * (layer + 2) / scale_of(context.matrix);
     if (!context.host) {
         target.append(sheet, glm::translate(context.matrix, {0, 0, -lift}));

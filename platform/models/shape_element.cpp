@@ -75,12 +75,12 @@ std::vector<shapes::PathPoint> read_path(const ModelElement& element, int dimens
 }
 
 int read_sides(const ModelElement& element, float radius) {
-    const int by_size = 2 * static_cast<int>(std::clamp(3 + radius * 4.6f, 3.0f, 8.0f));
+    const int by_size = 2 * static_cast<int>(std::clamp(3.2f + radius * 5.5f, 3.0f, 9.0f));
     return read_count(element, "sides", 3, by_size);
 }
 
 MeshData read_patch(const ModelElement& element, float scale) {
-    constexpr float ring_width = 0.3f;
+    constexpr float ring_width = 0.21f;
     std::vector<Vec2> outline;
     if (element.has("points")) {
         outline = read_outline(element);
@@ -92,8 +92,9 @@ MeshData read_patch(const ModelElement& element, float scale) {
         outline = shapes::ellipse({radii.front(), radii.back()},
                                   read_sides(element, 4 * radii.back() * scale));
     }
-    const float reach = shapes::patch(outline, 1).bounds.size().y / 2 * scale;
-    return shapes::patch(outline, std::clamp(static_cast<int>(reach / ring_width) + 1, 1, 4));
+    const Vec3 size = shapes::patch(outline, 1).bounds.size() * scale;
+    return shapes::patch(outline,
+                         std::min(static_cast<int>((size.x + size.y) / 4 / ring_width), 3) + 1);
 }
 
 }  // namespace

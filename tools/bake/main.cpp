@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bake/models/preview.h"
 #include "bake/runner.h"
 
 int main(int argc, char** argv) try {
@@ -11,7 +12,16 @@ int main(int argc, char** argv) try {
     CLI::App flags("Bakes Prismbound's pictures and sounds, redoing only what changed.");
     flags.add_option("--data", folders.data, "The folder of sources");
     flags.add_option("--assets", folders.assets, "The folder to bake into");
+    bake::Preview preview;
+    flags.add_option("--preview", preview.models, "Draw these models instead of baking");
+    flags.add_option("--clip", preview.clip, "Draw this clip of each model as a film strip");
+    flags.add_option("--out", preview.file, "The PNG that the preview writes");
     CLI11_PARSE(flags, argc, argv);
+
+    if (!preview.models.empty()) {
+        bake::write_preview(preview, folders.data);
+        return 0;
+    }
 
     const bake::Report report = bake::run(bake::all_steps(), folders);
     for (const std::string& error : report.errors) {

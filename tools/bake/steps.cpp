@@ -1,10 +1,12 @@
 #include "bake/job.h"
+#include "bake/models/icon_step.h"
 #include "bake/pictures/picture_step.h"
 
 namespace bake {
 
 std::vector<Step> all_steps() {
     return {
+        {"models", model_icon_jobs},
         {"pictures", picture_jobs},
     };
 }
