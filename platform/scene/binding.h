@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/fields.h"
+
+namespace platform {
+
+class Method;
+
+/// A handler bound in a scene: "@Object Class.Method", then perhaps an argument. Without the object
+/// it is the nearest component of that class.
+struct Binding {
+    Ref<Component> target;
+    const Method* method = nullptr;
+    Value argument;
+
+    /// "Class.Method".
+    std::string name() const;
+
+    /// Calls it with its own argument, or with `event` when it has none. A failure is logged.
+    void call(const Value& event = {}) const;
+};
+
+/// Several bindings, separated by commas in a scene.
+using Bindings = std::vector<Binding>;
+
+void call_all(const Bindings& bindings, const Value& event = {});
+
+void parse_field(Binding& field, std::string_view text, const FieldSource& source);
+Value field_value(const Binding& field);
+void redirect_references(Binding& field, const CopyMap& map);
+
+}  // namespace platform

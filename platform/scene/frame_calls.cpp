@@ -1,0 +1,66 @@
+#include "platform/scene/frame_calls.h"
+
+#include <algorithm>
+
+#include "platform/scene/engine.h"
+
+namespace platform {
+
+namespace {
+
+void sort_into_call_order(std::vector<Ref<Component>>& callers) {
+    std::erase_if(callers, [](const auto& caller) { return !caller; });
+    std::ranges::sort(callers, {}, [](const Ref<Component>& caller) {
+        return std::pair{!caller->object().is_persistent(), caller->serial()};
+    });
+}
+
+}  // namespace
+
+void FrameCalls::start_new() {
+    while (!unstarted_.empty()) {
+        Callers batch = std::exchange(unstarted_, {});
+        sort_into_call_order(batch);
+        for (const Ref<Component>& component : batch) {
+            if (!component->active_ || std::exchange(component->started_, true)) {
+                continue;
+            }
+            for (Callers* callers : {&frame_, &animate_, &late_}) {
+                callers->push_back(component);
+            }
+            sorted_ = false;
+            component->engine().guard(component.get(), "on_start", [&] { component->on_start(); });
+        }
+    }
+    if (!std::exchange(sorted_, true)) {
+        for (Callers* callers : {&frame_, &animate_, &late_}) {
+            sort_into_call_order(*callers);
+        }
+    }
+}
+
+void FrameCalls::run_frame() {
+    run(frame_, Component::frame_call, "on_frame", &Component::on_frame);
+}
+
+void FrameCalls::run_animation() {
+    run(animate_, Component::animate_call, "on_animate", &Component::on_animate);
+    run(late_, Component::late_call, "on_late_frame", &Component::on_late_frame);
+}
+
+void FrameCalls::run(Callers& callers, unsigned wanted, std::string_view operation,
+                     void (Component::*call)()) {
+    auto kept = callers.begin();
+    for (const Ref<Component>& caller : callers) {
+        Component* component = caller.get();
+        if (component != nullptr && component->active_) {
+            component->engine().guard(component, operation, [&] { (component->*call)(); });
+        }
+        if (component != nullptr && (component->wanted_calls_ & wanted) != 0) {
+            *kept++ = caller;
+        }
+    }
+    callers.erase(kept, callers.end());
+}
+
+}  // namespace platform

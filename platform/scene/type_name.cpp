@@ -1,0 +1,17 @@
+#include "platform/scene/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+std::string type_name(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> readable{
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free};
+    const std::string name = readable ? readable.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+}  // namespace platform

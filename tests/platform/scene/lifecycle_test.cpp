@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "platform/routines/scheduler.h"
+#include "probe.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Lifecycle, CreatesThenStartsThenCallsInFileOrder) {
+    ProbeScene scene{
+        R"(<Probe name="A"><Probe name="B"/></Probe> <Probe name="C" shown="false"/>)"};
+    EXPECT_EQ(scene.take_diary(),
+              "A:create A:enable B:create B:enable A:start B:start A:frame B:frame ");
+
+    scene.object("C").show();
+    scene.object("C").keep_across_scenes();
+    scene.object("B").destroy();
+    scene.wait();
+    EXPECT_EQ(scene.take_diary(),
+              "C:create C:enable C:start C:frame A:frame B:frame B:disable B:destroy ");
+}
+
+TEST(Lifecycle, FindsShownObjectsOnly) {
+    ProbeScene scene{R"(<Object name="Top"><Object name="Inner" tag="Mark"/></Object>)"};
+    EXPECT_EQ(scene.engine().find_tagged("Mark"), &scene.object("Inner"));
+    scene.object("Inner").set_name("Renamed");
+    EXPECT_EQ(scene.engine().find("Inner"), nullptr);
+    EXPECT_NE(scene.engine().find("Renamed"), nullptr);
+    scene.object("Top").hide();
+    EXPECT_EQ(scene.engine().find("Renamed"), nullptr);
+    EXPECT_EQ(scene.engine().find_tagged("Mark"), nullptr);
+}
+
+TEST(Lifecycle, UsingADestroyedObjectEndsOneCallAndIsLogged) {
+    ProbeScene scene{R"(<Probe name="A" other="@Gone" fails_each_frame="true"/>
+                        <Object name="Gone"/> <Probe name="B"/>)"};
+    scene.object("Gone").destroy(0.5f);
+    scene.wait(0.4f);
+    EXPECT_TRUE(scene.probe("A").other);
+    scene.wait(0.1f);
+    scene.engine().create("Reuses the slot");
+    scene.take_diary();
+    scene.wait();
+    EXPECT_EQ(scene.take_diary(), "B:frame ");
+    EXPECT_THAT(
+        scene.engine().take_failures(),
+        ElementsAre("Probe on \"A\", on_frame: used a reference to Object that was destroyed"));
+}
+
+TEST(Lifecycle, CopyTakesPresentStateAndRedirectsInnerReferences) {
+    ProbeScene scene{R"(<Probe name="Outside"/>
+        <Probe name="Card" friends="@Face @Outside" action="@Face Probe.Add 5"><Probe name="Face"/></Probe>)"};
+    scene.probe("Card").count = 7;
+    Object& copy = scene.object("Card").copy();
+    Probe& face = copy.child(0).get<Probe>();
+    platform::call_all(copy.get<Probe>().action);
+
+    EXPECT_EQ(copy.name(), "Card(Clone)");
+    EXPECT_EQ(copy.get<Probe>().count, 7);
+    EXPECT_EQ(copy.get<Probe>().friends[0].get(), &face);
+    EXPECT_EQ(copy.get<Probe>().friends[1].get(), &scene.probe("Outside"));
+    EXPECT_EQ(face.count, 5);
+    EXPECT_EQ(scene.probe("Face").count, 0);
+}
+
+TEST(Lifecycle, MessagesTravelUpAndDownShownObjects) {
+    ProbeScene scene{
+        R"(<Probe name="A"><Probe name="B"><Probe name="C"/><Probe name="D" shown="false"/></Probe></Probe>)"};
+    scene.object("B").send("Add", 1);
+    scene.object("B").send_upward("Add", 10);
+    scene.object("B").send_downward("Add", 100);
+    scene.object("B").send("NobodyListens");
+    for (auto [name, count] : {std::pair{"A", 10}, {"B", 111}, {"C", 100}, {"D", 0}}) {
+        EXPECT_EQ(scene.probe(name).count, count) << name;
+    }
+}
+
+TEST(Lifecycle, ReparentingInPlaceKeepsTheWorldPose) {
+    ProbeScene scene{
+        R"(<Object name="Turned" at="100 0" scale="2" rotation="90"/> <Object name="Dot" at="100 40"/>)"};
+    Object& dot = scene.object("Dot");
+    dot.set_parent_in_place(&scene.object("Turned"));
+    EXPECT_NEAR(dot.position().x, 20, 1e-3);
+    scene.object("Turned").set_position({0, 0, 0});
+    EXPECT_NEAR(dot.world_position().y, 40, 1e-3);
+    EXPECT_THROW(scene.object("Turned").set_parent(&dot), platform::Failure);
+}
+
+TEST(SceneLoads, BackgroundLoadWaitsWhileHeldAndKeepsPersistentObjects) {
+    ProbeScene scene{R"(<Object name="Stays"/><Object name="Goes"/>)",
+                     {{"scenes/Next.xml", R"(<Scene><Object name="New"/></Scene>)"}}};
+    scene.object("Stays").keep_across_scenes();
+    const auto load = scene.engine().load_scene_in_background("next");
+    load->held_back = true;
+    scene.wait(1);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(scene.engine().scene_name(), "Sandbox");
+
+    load->held_back = false;
+    scene.wait();
+    EXPECT_TRUE(load->done);
+    EXPECT_EQ(scene.engine().scene_name(), "Next");
+    EXPECT_TRUE(scene.engine().find("Stays") && scene.engine().find("New"));
+    EXPECT_FALSE(scene.engine().find("Goes"));
+}
+
+TEST(Routines, StepAtOnceThenOnTimeAndOnceAFrame) {
+    for (auto [pause, rate, ticks] : {std::tuple{0.1f, 60, 11}, {0.1f, 30, 11}, {0.0f, 60, 61}}) {
+        ProbeScene scene{R"(<Probe name="A"/>)"};
+        scene.probe("A").start("Tick", pause);
+        EXPECT_EQ(scene.probe("A").count, 1);
+        scene.wait(1, rate);
+        EXPECT_EQ(scene.probe("A").count, ticks) << pause << " s at " << rate;
+    }
+}
+
+TEST(Routines, StopByNameAndWithTheirOwner) {
+    const std::vector<void (*)(Probe&)> stops{
+        [](Probe& probe) { probe.stop("Tick"); },
+        [](Probe& probe) { probe.object().destroy(); },
+        [](Probe& probe) { probe.object().root().hide(); },
+    };
+    for (const auto stop : stops) {
+        ProbeScene scene{R"(<Object name="Top"><Probe name="A"/></Object>)"};
+        scene.probe("A").start("Tick", 5.0f);
+        scene.probe("A").start("Tick", 5.0f);
+        stop(scene.probe("A"));
+        scene.wait();
+        EXPECT_EQ(scene.engine().scheduler().routine_count(), 0u);
+    }
+}
+
+TEST(Routines, OneThatHidesItsOwnerFinishesItsStep) {
+    ProbeScene scene{R"(<Probe name="A"/>)"};
+    scene.probe("A").start("HideAndGoOn");
+    scene.object("A").show();
+    scene.wait(1);
+    EXPECT_EQ(scene.probe("A").count, 1);
+}
+
+TEST(Routines, ABorrowedRoutineEndsWhenItsComponentIsGone) {
+    ProbeScene scene{R"(<Probe name="Runner"/><Probe name="Lender"/>)"};
+    const auto outer = [](Ref<Probe> lender) -> Routine { co_await lender->Tick(0.1f); };
+    scene.probe("Runner").start(outer(scene.probe("Lender")));
+    scene.wait(0.2f);
+    EXPECT_EQ(scene.probe("Lender").count, 3);
+    scene.object("Lender").destroy();
+    scene.wait(1);
+    EXPECT_THAT(scene.engine().take_failures(), ElementsAre(HasSubstr("was destroyed")));
+}
+
+}  // namespace
+}  // namespace test
