@@ -60,10 +60,8 @@ struct Routine::promise_type {
     promise_type() = default;
     template <class Subject, class... Arguments>
     explicit promise_type(const Subject& first, const Arguments&...) {
-        // GCC 12 passes `this` where later compilers pass `*this`.
-        if constexpr (std::convertible_to<Subject, const Entity*>) {
-            subject = AnyRef{first};
-        } else if constexpr (std::derived_from<Subject, Entity>) {
+        // For `*this`, GCC 12 deduces a reference type.
+        if constexpr (std::derived_from<std::remove_cvref_t<Subject>, Entity>) {
             subject = AnyRef{&first};
         }
     }
