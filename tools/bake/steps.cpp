@@ -1,6 +1,7 @@
 #include "bake/job.h"
 #include "bake/models/icon_step.h"
 #include "bake/pictures/picture_step.h"
+#include "bake/sounds/sound_step.h"
 
 namespace bake {
 
@@ -8,6 +9,7 @@ std::vector<Step> all_steps() {
     return {
         {"models", model_icon_jobs},
         {"pictures", picture_jobs},
+        {"sounds", sound_jobs},
     };
 }
 

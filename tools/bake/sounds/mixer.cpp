@@ -130,7 +130,7 @@ Channels mix(const Recipe& recipe) {
         add(channels.back(), start, samples, 1 + note.voice.pan);
         add(sent_to_hall, start, samples, note.voice.room * (loops ? 1 : 2));
     }
-    for (std::size_t side = 0; Samples& samples : channels) {
+    for (std::size_t side = 0; Samples & samples : channels) {
         add(samples, 0, hall_echoes(sent_to_hall, side++), 1);
         samples = without_lows(std::move(samples), rumble_below_hertz);
         if (loops) {

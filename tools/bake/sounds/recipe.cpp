@@ -29,23 +29,21 @@ struct Timing {
 };
 
 const std::map<std::string_view, float Timing::*> timing_settings{
-    {"at", &Timing::at},         {"bar", &Timing::bar},
-    {"step", &Timing::step},     {"repeat", &Timing::repeat},
+    {"at", &Timing::at},
+    {"bar", &Timing::bar},
+    {"step", &Timing::step},
+    {"repeat", &Timing::repeat},
     {"transpose", &Timing::transpose},
 };
 
 const std::map<std::string_view, float Voice::*> voice_settings{
-    {"pitch", &Voice::pitch},       {"gain", &Voice::gain},
-    {"pan", &Voice::pan},           {"attack", &Voice::attack},
-    {"decay", &Voice::decay},       {"sustain", &Voice::sustain},
-    {"release", &Voice::release},   {"bend", &Voice::bend},
-    {"sweep", &Voice::sweep},       {"glide", &Voice::glide},
-    {"lowpass", &Voice::lowpass},   {"highpass", &Voice::highpass},
-    {"fm", &Voice::fm},             {"resonance", &Voice::resonance},
-    {"ratio", &Voice::ratio},       {"detune", &Voice::detune},
-    {"drive", &Voice::drive},       {"vibrato", &Voice::vibrato},
-    {"tremolo", &Voice::tremolo},   {"rate", &Voice::rate},
-    {"room", &Voice::room},
+    {"pitch", &Voice::pitch},     {"gain", &Voice::gain},           {"pan", &Voice::pan},
+    {"attack", &Voice::attack},   {"decay", &Voice::decay},         {"sustain", &Voice::sustain},
+    {"release", &Voice::release}, {"bend", &Voice::bend},           {"sweep", &Voice::sweep},
+    {"glide", &Voice::glide},     {"lowpass", &Voice::lowpass},     {"highpass", &Voice::highpass},
+    {"fm", &Voice::fm},           {"resonance", &Voice::resonance}, {"ratio", &Voice::ratio},
+    {"detune", &Voice::detune},   {"drive", &Voice::drive},         {"vibrato", &Voice::vibrato},
+    {"tremolo", &Voice::tremolo}, {"rate", &Voice::rate},           {"room", &Voice::room},
 };
 
 float number(std::string_view text) {

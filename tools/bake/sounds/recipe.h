@@ -60,7 +60,8 @@ struct Recipe {
     };
 };
 
-/// Reads a recipe on top of `shared`, whose voices it may use. A fault names `address` and the line.
+/// Reads a recipe on top of `shared`, whose voices it may use. A fault names `address` and the
+/// line.
 Recipe read_recipe(std::string_view text, std::string_view address, Recipe shared = {});
 
 }  // namespace bake
