@@ -105,7 +105,7 @@ void DrawList::add_slices(Picture picture, const Matrix& matrix, const Rect& are
     const Vec2 lower{frame.left, frame.bottom};
     const Vec2 upper{frame.right, frame.top};
     const Vec2 room = area.size() / glm::max(lower + upper, 1e-3f);
-    const Vec2 squeeze = glm::min(room, 1.0f);
+    const float squeeze = std::min({room.x, room.y, 1.0f});
     const std::array cuts{area.min, area.min + lower * squeeze, area.max - upper * squeeze,
                           area.max};
     const std::array uv_cuts{Vec2{0}, lower / picture.size(), 1.0f - upper / picture.size(),

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/render/paint.h"
 #include "platform/render/picture.h"
 #include "platform/render/text.h"
 
@@ -15,24 +15,10 @@ namespace platform {
 
 struct MeshData;
 
-inline constexpr Rect whole_canvas{{-canvas_width / 2, -canvas_height / 2},
-                                   {canvas_width / 2, canvas_height / 2}};
 inline constexpr Rect whole_picture{{0, 0}, {1, 1}};
 
 /// How far before and behind the canvas something on it may reach, in canvas pixels.
 inline constexpr float canvas_reach = 8192;
-
-/// Which way a partly filled picture grows. The two turning kinds start at twelve o'clock.
-enum class Fill { Right, Left, Up, Down, Clockwise, Anticlockwise };
-
-struct Paint {
-    /// Multiplies the picture.
-    Color color;
-    /// From 0 for full colour to 1 for none.
-    float grey = 0;
-    /// Adds light instead of covering what lies behind.
-    bool additive = false;
-};
 
 /// A way of looking at the world. The default looks straight at the canvas.
 struct View {

@@ -52,7 +52,7 @@ float opacity_at(float share_of_life, const EmitterSettings& settings) {
 
 void Emitter::play(const EmitterSettings& settings, std::uint32_t seed) {
     random_.seed(seed);
-    longest_life_ = std::max(settings.life.x, settings.life.y);
+    longest_life_ = std::max(settings.life.from, settings.life.to);
     start_ = now_ + settings.delay - (settings.loop && settings.prewarm ? longest_life_ : 0);
     end_ = settings.loop ? std::numeric_limits<double>::infinity()
                          : start_ + (settings.rate > 0 ? settings.duration : shortest_round);
@@ -63,9 +63,8 @@ void Emitter::stop() {
     end_ = std::min(end_, now_);
 }
 
-float Emitter::between(Vec2 range) {
-    return glm::mix(range.x, range.y,
-                    static_cast<float>(random_()) / static_cast<float>(std::minstd_rand::max()));
+float Emitter::between(Range range) {
+    return range.at(static_cast<float>(random_()) / static_cast<float>(std::minstd_rand::max()));
 }
 
 void Emitter::catch_up(const EmitterSettings& settings, const Matrix& matrix) {
@@ -90,7 +89,7 @@ void Emitter::give_birth(const EmitterSettings& settings, const Matrix& matrix, 
     if (now_ >= time + life || particles_.size() >= most_particles) {
         return;
     }
-    constexpr Vec2 either_way{-0.5f, 0.5f};
+    constexpr Range either_way{-0.5f, 0.5f};
     Vec3 outward = heading(settings.direction + between(either_way) * settings.spread);
     Vec3 place{0};
     switch (settings.shape) {

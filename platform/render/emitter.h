@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/range.h"
 
 namespace platform {
 
 /// Where particles are born. `Point` and `Box` send them along `direction`; the others outward.
 enum class EmitterShape { Point, Box, Circle, Ring, Sphere };
 
-/// How particles are born and how they move. A `Vec2` is the least and the most of a random range.
+/// How particles are born and how they move. Each draws its own value from every `Range`.
 /// Lengths are in the emitter's own units, angles in degrees and times in seconds.
 struct EmitterSettings {
     /// A soft glow when empty.
@@ -32,7 +33,7 @@ struct EmitterSettings {
     /// Anticlockwise from the right, and the width of the fan around it.
     float direction = 90;
     float spread = 360;
-    Vec2 speed{100};
+    Range speed{100};
     /// Downward acceleration.
     float gravity = 0;
     /// How fast speed dies away: to about a third in 1 / `drag` seconds.
@@ -40,13 +41,13 @@ struct EmitterSettings {
     /// Particles stay where they were born when the emitter moves.
     bool world_space = false;
 
-    Vec2 life{1};
+    Range life{1};
     /// The picture's width.
-    Vec2 size{32};
+    Range size{32};
     /// Multiplies the size by the end of a life.
     float end_size = 1;
-    Vec2 angle{0};
-    Vec2 spin{0};
+    Range angle{0};
+    Range spin{0};
     /// Turns the picture's right-hand side to where it is heading.
     bool align = false;
 
@@ -93,7 +94,7 @@ private:
 
     void catch_up(const EmitterSettings& settings, const Matrix& matrix);
     void give_birth(const EmitterSettings& settings, const Matrix& matrix, double time);
-    float between(Vec2 range);
+    float between(Range range);
 
     std::vector<Particle> particles_;
     std::minstd_rand random_;

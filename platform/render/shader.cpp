@@ -3,7 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/failure.h"
-#include "platform/math.h"
+#include "platform/render/paint.h"
 
 namespace platform {
 
@@ -15,14 +15,14 @@ vec4 canvas_to_clip(vec4 position) {{
     return position * vec4(2.0 / {}.0, 2.0 / {}.0, 1.0, 1.0);
 }}
 vec3 greyed(vec3 color, float amount) {{
-    return mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), amount);
+    return mix(color, vec3(dot(color, vec3({}, {}, {}))), amount);
 }}
 {})";
 
 constexpr int longest_log = 1024;
 
 void attach(GLuint program, GLenum stage, std::string_view body) {
-    const std::string source = fmt::format(preamble, canvas_width, canvas_height, body);
+    const std::string source = fmt::format(preamble, canvas_width, canvas_height, brightness_weights.x, brightness_weights.y, brightness_weights.z, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

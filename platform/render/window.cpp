@@ -91,7 +91,9 @@ Vec2 Window::canvas_point(Vec2 window_point) const {
 }
 
 void Window::make_current() const {
-    SDL_GL_MakeCurrent(window_, context_);
+    if (SDL_GL_GetCurrentContext() != context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+    }
 }
 
 void Window::present() const {

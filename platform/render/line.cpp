@@ -1,0 +1,22 @@
+#include "platform/render/line.h"
+
+#include "platform/render/draw_list.h"
+#include "platform/scene/describe.h"
+
+namespace platform {
+
+void Line::describe(Description<Line> type) {
+    Drawable::describe(type);
+    DECLARE(type, points, world_space, width);
+}
+
+void Line::draw(DrawList& list, const Paint& paint) {
+    std::vector<Vec3> in_world = points;
+    for (Vec3& point : in_world) {
+        point = world_space ? point : object().to_world(point);
+    }
+    const float scale = std::abs(object().world_scale().x);
+    list.line(in_world, width.from * scale, width.to * scale, paint);
+}
+
+}  // namespace platform

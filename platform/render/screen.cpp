@@ -1,0 +1,40 @@
+#include "platform/render/screen.h"
+
+#include <utility>
+
+#include "platform/render/art.h"
+#include "platform/render/draw_order.h"
+
+namespace platform {
+
+Screen::Screen(Engine& engine, const Window& window) : engine_(engine), window_(window) {
+    window_.make_current();
+    renderer_.emplace();
+}
+
+Screen::~Screen() {
+    window_.make_current();
+}
+
+void Screen::prepare() {
+    window_.make_current();
+    const int clear_outs = engine_.system<Art>().clear_outs();
+    if (std::exchange(clear_outs_, clear_outs) != clear_outs) {
+        renderer_->release_unused();
+    }
+    draw_scene(engine_, list_);
+}
+
+void Screen::draw() {
+    engine_.guard(nullptr, "drawing", [this] {
+        prepare();
+        renderer_->draw(list_, window_.pixel_size());
+    });
+}
+
+Bitmap Screen::capture(glm::ivec2 size) {
+    prepare();
+    return renderer_->capture(list_, size);
+}
+
+}  // namespace platform
