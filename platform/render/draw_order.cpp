@@ -87,7 +87,8 @@ void draw_camera(const Camera& camera, const std::vector<Placement>& order, Draw
     list.set_view(camera.view());
     for (const bool solids : {true, false}) {
         for (const Placement& entry : order) {
-            if (entry.drawable && camera.sees(entry.layer) && entry.drawable->is_solid() == solids) {
+            if (entry.drawable && camera.sees(entry.layer) &&
+                entry.drawable->is_solid() == solids) {
                 draw_entry(entry, clip, list);
             }
         }
@@ -115,8 +116,9 @@ void draw_scene(Engine& engine, DrawList& list) {
     list.clear();
     const std::vector<Placement> order = draw_order(engine);
     std::vector<Camera*> cameras = Camera::all_active(engine);
-    std::ranges::sort(cameras, {},
-                      [](const Camera* camera) { return std::pair{camera->depth, camera->serial()}; });
+    std::ranges::sort(cameras, {}, [](const Camera* camera) {
+        return std::pair{camera->depth, camera->serial()};
+    });
 
     auto camera = cameras.begin();
     const auto draw_cameras_up_to = [&](int depth) {

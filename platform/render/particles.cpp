@@ -11,7 +11,8 @@ constexpr std::string_view enumerators(EmitterShape) {
 
 void Particles::describe(Description<Particles> type) {
     Drawable::describe(type);
-    DECLARE(type, picture, rate, burst, delay, duration, loop, prewarm, autoplay, destroy_when_done);
+    DECLARE(type, picture, rate, burst, delay, duration, loop, prewarm, autoplay,
+            destroy_when_done);
     DECLARE(type, shape, area, direction, spread, speed, gravity, drag, world_space);
     DECLARE(type, life, size, end_size, angle, spin, align, colors, end_color, fade_in, fade_out);
     DECLARE(type, play, stop, clear);

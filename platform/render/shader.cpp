@@ -22,7 +22,9 @@ vec3 greyed(vec3 color, float amount) {{
 constexpr int longest_log = 1024;
 
 void attach(GLuint program, GLenum stage, std::string_view body) {
-    const std::string source = fmt::format(preamble, canvas_width, canvas_height, brightness_weights.x, brightness_weights.y, brightness_weights.z, body);
+    const std::string source =
+        fmt::format(preamble, canvas_width, canvas_height, brightness_weights.x,
+                    brightness_weights.y, brightness_weights.z, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

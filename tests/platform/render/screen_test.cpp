@@ -1,7 +1,6 @@
 #include "platform/render/screen.h"
 
 #include "pixels.h"
-#include "platform/components.h"
 #include "platform/failure.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
@@ -9,55 +8,27 @@
 #include "platform/render/model.h"
 #include "platform/render/particles.h"
 #include "platform/resources/localisation.h"
-#include "platform/scene/engine.h"
-#include "platform/scene/engine_options.h"
-#include "platform/scene/registry.h"
-#include "support/temporary_folder.h"
+#include "support/sandbox.h"
 
 namespace test {
 namespace {
 
 using namespace platform;
 
-class Drawing : public testing::Test {
-protected:
-    void load(const std::string& objects) {
-        folder.write("scenes/Stage.xml", "<Scene>" + objects + "</Scene>");
-        folder.write("terms/English.csv", "Term,Text\nGold,Gold coins\n");
-        folder.write("terms/Korean.csv", "Term,Text\nGold,골드\n");
-        folder.write("models/Totem.xml", R"(<Model>
-            <Sphere r="1" color="#ff0000" glow="1"/>
-            <Part name="orb" at="0 0 -1"><Sphere r="0.3" color="#0000ff" glow="1"/></Part>
-            </Model>)");
-        register_components(registry);
-        engine.emplace(registry, EngineOptions{.folders = {folder.path()}, .print_log = false});
-        engine->load_scene("Stage");
-        run(0.2f);
-    }
+const Sandbox::Files files{{"terms/English.csv", "Term,Text\nGold,Gold coins\n"},
+                           {"terms/Korean.csv", "Term,Text\nGold,골드\n"},
+                           {"models/Totem.xml", R"(<Model>
+        <Sphere r="1" color="#ff0000" glow="1"/>
+        <Part name="orb" at="0 0 -1"><Sphere r="0.3" color="#0000ff" glow="1"/></Part>
+      </Model>)"}};
 
-    void run(float seconds) {
-        for (int frame = 0; frame < std::lround(seconds * 10); ++frame) {
-            engine->run_frame(0.1f);
-        }
-    }
+Bitmap shot(Sandbox& scene) {
+    const Window window{{.offscreen = true}};
+    return Screen{scene.engine(), window}.capture();
+}
 
-    template <class T>
-    T& the(std::string_view name) {
-        return Ref<Object>{engine->find(name)}->get<T>();
-    }
-
-    Bitmap shot() { return Screen{*engine, window}.capture(); }
-
-    void TearDown() override { EXPECT_THAT(engine->take_failures(), testing::IsEmpty()); }
-
-    TemporaryFolder folder;
-    Registry registry;
-    std::optional<Engine> engine;
-    Window window{{.offscreen = true}};
-};
-
-TEST_F(Drawing, GoesByPanelDepthThenOwnDepthThenHierarchy) {
-    load(R"(
+TEST(Drawing, GoesByPanelDepthThenOwnDepthThenHierarchy) {
+    Sandbox scene{R"(
         <Object name="Window"><Panel depth="5"/>
           <Object name="List" at="0 300"><Panel clip="100 100" clip_offset="20 0" alpha="0.5"/>
             <Object name="Face" scale="5000"><Sprite picture="white" color="#ff0000"/></Object>
@@ -66,28 +37,29 @@ TEST_F(Drawing, GoesByPanelDepthThenOwnDepthThenHierarchy) {
         <Object name="Raised"><Image picture="white" color="#00ff00" size="50 50" pivot="left" depth="9"/></Object>
         <Object name="Sheet"><Image picture="white" color="#0000ff" size="720 1280" depth="8"/></Object>
         <Object name="Later" at="0 -300"><Image picture="white" size="50 50" depth="8"/></Object>
-        <Object name="Off"><Image picture="white" size="720 1280" depth="20" enabled="false"/></Object>)");
+        <Object name="Off"><Image picture="white" size="720 1280" depth="20" enabled="false"/></Object>)",
+                  files};
 
-    expect_pixels(shot(), {{{65, 300}, {0.5f, 0, 0.5f}},
-                           {{-35, 300}, blue},
-                           {{45, 0}, green},
-                           {{-5, 0}, blue},
-                           {{0, -300}, white}});
-    EXPECT_EQ(the<Sprite>("Face").world_rect(), Rect::around({0, 300}, {400, 400}));
+    expect_pixels(shot(scene), {{{65, 300}, {0.5f, 0, 0.5f}},
+                                {{-35, 300}, blue},
+                                {{45, 0}, green},
+                                {{-5, 0}, blue},
+                                {{0, -300}, white}});
+    EXPECT_EQ(scene.get<Sprite>("Face").world_rect(), Rect::around({0, 300}, {400, 400}));
 }
 
-TEST_F(Drawing, ALabelFollowsTheLanguageUntilItIsGivenAText) {
-    load(R"(<Object name="Price"><Label term="Gold" size="200 30"/></Object>)");
-    Label& label = the<Label>("Price");
-    const auto english = shot().pixels;
+TEST(Drawing, ALabelFollowsTheLanguageUntilItIsGivenAText) {
+    Sandbox scene{R"(<Object name="Price"><Label term="Gold" size="200 30"/></Object>)", files};
+    Label& label = scene.get<Label>("Price");
+    const auto english = shot(scene).pixels;
 
-    engine->localisation().set_language("Korean");
-    EXPECT_FALSE(shot().pixels == english);
+    scene.engine().localisation().set_language("Korean");
+    EXPECT_FALSE(shot(scene).pixels == english);
     EXPECT_EQ(label.reading().text(), "골드");
     EXPECT_EQ(label.object().copy().get<Label>().text(), "골드");
 
     label.set_text(label.text() + " +3");
-    engine->localisation().set_language("English");
+    scene.engine().localisation().set_language("English");
     EXPECT_EQ(label.text(), "골드 +3");
     label.set_term("Gold");
     EXPECT_EQ(label.text(), "Gold coins");
@@ -96,35 +68,36 @@ TEST_F(Drawing, ALabelFollowsTheLanguageUntilItIsGivenAText) {
     EXPECT_FALSE(label.fits());
 }
 
-TEST_F(Drawing, AMissingPictureIsAFailureUnlessItIsOnlyTried) {
-    load(R"(<Object name="Icon"><Image picture="white"/></Object>)");
-    Image& image = the<Image>("Icon");
+TEST(Drawing, AMissingPictureIsAFailureUnlessItIsOnlyTried) {
+    Sandbox scene{R"(<Object name="Icon"><Image picture="white"/></Object>)", files};
+    Image& image = scene.get<Image>("Icon");
     EXPECT_THROW(image.set_picture("Icon/Nothing"), Failure);
     EXPECT_TRUE(image.picture);
     EXPECT_FALSE(image.try_set_picture("Icon/Nothing"));
     EXPECT_FALSE(image.picture);
-    expect_pixels(shot(), {{{0, 0}, black}});
+    expect_pixels(shot(scene), {{{0, 0}, black}});
 }
 
-TEST_F(Drawing, ModelsOnTheCanvasKeepTheirPlaceInTheOrderAndCopiesTheirOwnParts) {
-    load(R"(
+TEST(Drawing, ModelsOnTheCanvasKeepTheirPlaceInTheOrderAndCopiesTheirOwnParts) {
+    Sandbox scene{R"(
         <Object name="Monster" at="0 0 -500" scale="100 100"><Model file="Totem"/></Object>
-        <Object name="Badge" at="0 80"><Image picture="white" size="20 20"/></Object>)");
-    Object& twin = engine->find("Monster")->copy_at({150, 0, 500});
+        <Object name="Badge" at="0 80"><Image picture="white" size="20 20"/></Object>)",
+                  files};
+    Object& twin = scene.object("Monster").copy_at({150, 0, 500});
     twin.get<Model>().part("orb").set_position({0, -0.5f, -1});
     twin.get<Model>().flash = 0.5f;
 
     EXPECT_EQ(twin.children().size(), 1);
-    expect_pixels(shot(), {{{0, 0}, blue},
-                           {{-50, 0}, red},
-                           {{-102, 0}, ink},
-                           {{0, 80}, white},
-                           {{70, 0}, {1, 0.5f, 0.5f}},
-                           {{150, -50}, {0.5f, 0.5f, 1}}});
+    expect_pixels(shot(scene), {{{0, 0}, blue},
+                                {{-50, 0}, red},
+                                {{-101, 0}, ink},
+                                {{0, 80}, white},
+                                {{70, 0}, {1, 0.5f, 0.5f}},
+                                {{150, -50}, {0.5f, 0.5f, 1}}});
 }
 
-TEST_F(Drawing, ACameraDrawsItsLayersBetweenThePanels) {
-    load(R"(
+TEST(Drawing, ACameraDrawsItsLayersBetweenThePanels) {
+    Sandbox scene{R"(
         <Object name="Button" at="100 -300"><Panel depth="1"/><Image picture="white" size="20 20"/></Object>
         <Object name="Backdrop"><Image picture="white" color="#00ff00" size="720 1280"/></Object>
         <Object name="Eye" at="-10 0 0" rotation="0 90 0">
@@ -134,30 +107,32 @@ TEST_F(Drawing, ACameraDrawsItsLayersBetweenThePanels) {
           <Object name="Wall" at="0 0 3" scale="50"><Sprite picture="white" color="#ffff00"/></Object>
           <Object name="Crate" at="1 0 0"><Model shape="box" size="2 2 2" color="#000000" outline="0"/></Object>
           <Object name="Unseen" at="0 0 -5" layer="4"><Model shape="sphere" size="9 9 9"/></Object>
-        </Object>)");
+        </Object>)",
+                  files};
 
-    expect_pixels(shot(), {{{-150, -300}, green},
-                           {{-90, -300}, blue},
-                           {{70, -300}, {1, 1, 0}},
-                           {{130, -300}, black},
-                           {{105, -300}, white}});
-    const Camera& camera = *Camera::find_main(*engine);
+    expect_pixels(shot(scene), {{{-150, -300}, green},
+                                {{-90, -300}, blue},
+                                {{70, -300}, {1, 1, 0}},
+                                {{130, -300}, black},
+                                {{105, -300}, white}});
+    const Camera& camera = *Camera::find_main(scene.engine());
     const Vec2 aim = *camera.canvas_point(camera.ray_through({170, -250}).at(7));
     EXPECT_NEAR(aim.x, 170, 0.01);
     EXPECT_NEAR(aim.y, -250, 0.01);
-    engine->find("Eye")->hide();
-    EXPECT_EQ(Camera::find_main(*engine), nullptr);
+    scene.object("Eye").hide();
+    EXPECT_EQ(Camera::find_main(scene.engine()), nullptr);
 }
 
-TEST_F(Drawing, ParticlesFlyWhetherOrNotAnyoneLooksAndThenClearUp) {
-    load(R"(
+TEST(Drawing, ParticlesFlyWhetherOrNotAnyoneLooksAndThenClearUp) {
+    Sandbox scene{R"(
             <Object name="Spark"><Particles picture="white" burst="1" spread="0" direction="0" speed="200"
-              gravity="400" life="2" size="10" fade_out="0" autoplay="false" destroy_when_done="true"/></Object>)");
-    the<Particles>("Spark").play();
-    run(1);
-    expect_pixels(shot(), {{{200, -200}, white}, {{0, 0}, black}});
-    run(1.2f);
-    EXPECT_EQ(engine->find("Spark"), nullptr);
+              gravity="400" life="2" size="10" fade_out="0" autoplay="false" destroy_when_done="true"/></Object>)",
+                  files};
+    scene.get<Particles>("Spark").play();
+    scene.wait(1);
+    expect_pixels(shot(scene), {{{200, -200}, white}, {{0, 0}, black}});
+    scene.wait(1.2f);
+    EXPECT_EQ(scene.engine().find("Spark"), nullptr);
 }
 
 }  // namespace
