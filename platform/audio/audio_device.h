@@ -1,13 +1,12 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/playback.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace platform {
 

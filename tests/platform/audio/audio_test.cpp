@@ -36,8 +36,8 @@ TEST(AudioSource, PlaysOnGameTimeAndStopsWithItsObject) {
 }
 
 TEST(Audio, ABurstOfOneSoundPlaysOnceAndAMissingSoundIsAFailure) {
-    test::Sandbox scene{"", {{"templates/Bad.xml", R"(<Object name="Bad">
-        <AudioSource clip="ui/nothing"/></Object>)"}}};
+    test::Sandbox scene{"", {{"templates/Bad.xml", R"(<Template><Object name="Bad">
+        <AudioSource clip="ui/nothing"/></Object></Template>)"}}};
     const Sound coin{"reward/coin"};
     for (int burst = 0; burst < 2; ++burst) {
         play_sound(scene.engine(), coin);
