@@ -91,11 +91,10 @@ Bitmap Bitmap::halved() const {
 Bitmap Bitmap::padded() const {
     Bitmap result{width + 2, height + 2};
     for (int y = 0; y < result.height; ++y) {
-        const Pixel* row =
-            &pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, height - 1)) * width];
-        result.at(0, y) = row[0];
-        std::copy_n(row, width, &result.at(1, y));
-        result.at(width + 1, y) = row[width - 1];
+        const Pixel* source = row(std::clamp(y - 1, 0, height - 1));
+        result.at(0, y) = source[0];
+        std::copy_n(source, width, &result.at(1, y));
+        result.at(width + 1, y) = source[width - 1];
     }
     return result;
 }
@@ -116,16 +115,28 @@ Coverage::Coverage(const Bitmap& bitmap)
       rows_((bitmap.height + cell_side - 1) / cell_side),
       cells_across_(Vec2{bitmap.width, bitmap.height} / float{cell_side}),
       cells_(static_cast<std::size_t>(columns_) * rows_) {
-    glm::ivec2 lowest{bitmap.width, bitmap.height};
-    glm::ivec2 highest{0};
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const int opacity = bitmap.at(x, bitmap.height - 1 - y).a;
-            const Kind kind = opacity == 0      ? Kind::Clear
-                              : opacity == full ? Kind::Solid
-                                                : Kind::Mixed;
-            cells_[y / cell_side * columns_ + x / cell_side] |= static_cast<std::uint8_t>(kind);
-            if (opacity != 0) {
+        std::uint8_t* row_of_cells = &cells_[static_cast<std::size_t>(y / cell_side) * columns_];
+        const Pixel* row = bitmap.row(bitmap.height - 1 - y);
+        for (int x = 0, width = bitmap.width; x < width; x += cell_side) {
+            int in_all = full;
+            int in_any = 0;
+            for (int i = x; i < std::min(x + cell_side, width); ++i) {
+                in_all &= row[i].a;
+                in_any |= row[i].a;
+            }
+            const Kind kind = in_any == 0      ? Kind::Clear
+                              : in_all == full ? Kind::Solid
+                                               : Kind::Mixed;
+            row_of_cells[x / cell_side] |= static_cast<std::uint8_t>(kind);
+        }
+    }
+
+    glm::ivec2 lowest{columns_, rows_};
+    glm::ivec2 highest{0};
+    for (int y = 0; y < rows_; ++y) {
+        for (int x = 0; x < columns_; ++x) {
+            if (Kind{cells_[y * columns_ + x]} != Kind::Clear) {
                 lowest = glm::min(lowest, {x, y});
                 highest = glm::max(highest, {x + 1, y + 1});
             }
@@ -133,7 +144,7 @@ Coverage::Coverage(const Bitmap& bitmap)
     }
     // Filtering spreads each pixel into its neighbours.
     const Vec2 size{bitmap.width, bitmap.height};
-    visible_ = {Vec2{lowest - 1} / size, Vec2{highest + 1} / size};
+    visible_ = {Vec2{lowest * cell_side - 1} / size, Vec2{highest * cell_side + 1} / size};
 }
 
 Coverage::Kind Coverage::of(const Rect& area) const {

@@ -35,6 +35,7 @@ struct Bitmap {
 
     static Bitmap load(const PictureInfo& picture);
 
+    const Pixel* row(int y) const { return &pixels[static_cast<std::size_t>(y) * width]; }
     Pixel& at(int x, int y) { return pixels[y * width + x]; }
     Pixel at(int x, int y) const { return pixels[y * width + x]; }
 

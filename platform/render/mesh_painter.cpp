@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/models/mesh.h"
+#include "platform/models/toon.h"
 
 namespace platform {
 
@@ -38,15 +39,18 @@ in vec4 color;
 in vec3 turned;
 in float lit_share;
 out vec4 pixel;
-const vec3 to_lamp = normalize(vec3(-0.5, 0.65, -0.57));
-const vec3 to_glint = normalize(to_lamp + vec3(0.0, 0.0, -0.35));
-const vec3 shade = vec3(0.72, 0.68, 0.84);
+uniform vec3 to_lamp;
+uniform vec3 to_glint;
+uniform vec3 shade;
+uniform float shade_edge;
+uniform float glint_edge;
+uniform float glint_strength;
 void main() {
     vec3 normal = normalize(turned);
-    vec2 past_edges = vec2(0.2 - dot(normal, to_lamp), dot(normal, to_glint) - 0.955);
+    vec2 past_edges = vec2(shade_edge - dot(normal, to_lamp), dot(normal, to_glint) - glint_edge);
     vec2 steps = clamp(past_edges * vec2(50.0, 180.0), 0.0, 1.0) * lit_share;
     vec3 lit = color.rgb * mix(vec3(1.0), shade, steps.x);
-    lit += min(color.rgb * 2.0, 1.0 - lit) * 0.35 * steps.y;
+    lit += min(color.rgb * 2.0, 1.0 - lit) * glint_strength * steps.y;
     pixel = vec4(lit * color.a, color.a);
 })";
 
@@ -108,7 +112,16 @@ void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
 
 MeshPainter::MeshPainter()
     : body_(body_vertex_source, body_fragment_source),
-      hull_(hull_vertex_source, hull_fragment_source) {}
+      hull_(hull_vertex_source, hull_fragment_source) {
+    const Shader& shader = body_.shader;
+    shader.use();
+    glUniform3fv(shader.uniform("to_lamp"), 1, glm::value_ptr(toon::to_lamp));
+    glUniform3fv(shader.uniform("to_glint"), 1, glm::value_ptr(toon::to_glint));
+    glUniform3fv(shader.uniform("shade"), 1, glm::value_ptr(toon::shade));
+    glUniform1f(shader.uniform("shade_edge"), toon::shade_edge);
+    glUniform1f(shader.uniform("glint_edge"), toon::glint_edge);
+    glUniform1f(shader.uniform("glint_strength"), toon::glint_strength);
+}
 
 void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scale) const {
     glBindVertexArray(0);
@@ -152,12 +165,16 @@ void MeshPainter::draw_hulls(std::span<const MeshItem* const> meshes, float wide
                              float opacity) const {
     hull_.shader.use();
     glCullFace(GL_FRONT);
+    // Keeps a hull that grazes a neighbouring shape from speckling it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 2);
     for (const MeshItem* item : meshes) {
         if (item->outline > 0) {
             glUniform2f(width_and_widening_, item->outline, widening);
             hull_.draw(*item, ink.with_alpha(item->paint.tint.a * opacity));
         }
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 }  // namespace platform

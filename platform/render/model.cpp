@@ -8,6 +8,7 @@
 #include "platform/failure.h"
 #include "platform/models/model_file.h"
 #include "platform/models/shapes.h"
+#include "platform/models/toon.h"
 #include "platform/render/art.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/describe.h"
@@ -37,20 +38,6 @@ MeshData primitive(Model::Shape shape, Vec3 size) {
             break;
     }
     return {};
-}
-
-/// An outline in proportion to the figure at rest.
-float outline_width_for(const ModelData& model) {
-    constexpr float share_of_size = 0.008f;
-    const std::vector<Matrix> pose = model.pose();
-    MeshBounds bounds;
-    for (std::size_t index = 0; index < pose.size(); ++index) {
-        if (const MeshData& mesh = model.parts[index].mesh; !mesh.empty()) {
-            bounds.add(pose[index] * glm::vec4{mesh.bounds.min, 1});
-            bounds.add(pose[index] * glm::vec4{mesh.bounds.max, 1});
-        }
-    }
-    return bounds.empty() ? 0 : glm::length(bounds.size()) * share_of_size;
 }
 
 /// Objects on the canvas are often scaled in x and y alone, and placed at any z. This gives a
@@ -90,7 +77,6 @@ void Model::set_file(std::string_view path) {
             part->destroy();
         }
     }
-    outline_width_ = 0;
     parts();
 }
 
@@ -143,13 +129,11 @@ Object& Model::part(std::string_view name) {
 }
 
 void Model::draw(DrawList& list, const Paint& paint) {
-    if (outline_width_ == 0 && !parts_.empty()) {
-        outline_width_ = outline_width_for(data());
-    }
     const Matrix& world = object().world_matrix();
     const Matrix placing = list.view().spatial ? Matrix{1} : onto_canvas(world);
     const float scale = glm::length(Vec3{placing * world[1]});
-    const MeshPaint mesh_paint{paint.color, paint.grey, flash, outline * outline_width_ * scale};
+    const MeshPaint mesh_paint{paint.color, paint.grey, flash,
+                               outline * toon::outline_width * scale};
     list.begin_solid();
     for (std::size_t index = 0; index < std::min(parts_.size(), data().parts.size()); ++index) {
         if (const Object* part = parts_[index].get(); part && part->is_shown()) {

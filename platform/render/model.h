@@ -55,8 +55,6 @@ private:
     Shape shape_ = Shape::None;
     Vec3 size_{1};
     std::vector<Ref<Object>> parts_;
-    /// In the model's own units; found when it is first drawn.
-    float outline_width_ = 0;
 };
 
 }  // namespace platform
