@@ -1,5 +1,8 @@
 #include "platform/components.h"
 
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/animation/motion.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/components.h"
 #include "platform/scene/registry.h"
@@ -8,6 +11,7 @@ namespace platform {
 
 void register_components(Registry& registry) {
     register_render_components(registry);
+    registry.add<Animator, ClipPlayer, Motion>();
     registry.add<AudioSource>();
 }
 

@@ -5,7 +5,8 @@
 
 #include "platform/animation/tweens.h"
 #include "platform/failure.h"
-#include "platform/scene/component.h"
+#include "platform/render/drawable.h"
+#include "platform/render/panel.h"
 
 namespace platform {
 
@@ -99,6 +100,14 @@ Timeline vector(Object& object, std::string_view property, Vec3 (Object::*get)()
             }};
 }
 
+/// `field` is a member of `owner`.
+Timeline opacity(Component& owner, float& field, float to, float seconds) {
+    return {owner, "color", seconds, [&field, to]() -> Timeline::Setter {
+                return
+                    [&field, from = field, to](float share) { field = std::lerp(from, to, share); };
+            }};
+}
+
 }  // namespace
 
 Timeline move(Object& object, Vec3 local_position, float seconds) {
@@ -140,6 +149,22 @@ Timeline number(TweenTarget owner, std::string_view name, double from, double to
     return {owner, name, seconds, [from, to, set = std::move(set)]() -> Timeline::Setter {
                 return [from, to, set](float share) { set(std::lerp(from, to, double{share})); };
             }};
+}
+
+Timeline color(Drawable& drawable, Color color, float seconds) {
+    return {drawable, "color", seconds, [&drawable, color]() -> Timeline::Setter {
+                return [&drawable, from = drawable.color, color](float share) {
+                    drawable.color = mix(from, color, share);
+                };
+            }};
+}
+
+Timeline fade(Drawable& drawable, float alpha, float seconds) {
+    return opacity(drawable, drawable.color.a, alpha, seconds);
+}
+
+Timeline fade(Panel& panel, float alpha, float seconds) {
+    return opacity(panel, panel.alpha, alpha, seconds);
 }
 
 void stop(TweenTarget target) {

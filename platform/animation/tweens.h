@@ -19,6 +19,9 @@
 
 namespace platform {
 
+class Drawable;
+class Panel;
+
 enum class Loop { Restart, BackAndForth };
 
 /// The object or component that a step of a timeline belongs to, and does not outlive.
@@ -138,25 +141,10 @@ Timeline turn(Object& object, Vec3 degrees, float seconds);
 Timeline number(TweenTarget owner, std::string_view name, double from, double to, float seconds,
                 std::function<void(double)> set);
 
-/// For a component with `color()` and `set_color`.
-template <class Colored>
-Timeline color(Colored& target, Color to, float seconds) {
-    return {target, "color", seconds, [&target, to]() -> Timeline::Setter {
-                return [&target, from = target.color(), to](float share) {
-                    target.set_color(mix(from, to, share));
-                };
-            }};
-}
-
-/// As `color`, for the opacity alone.
-template <class Colored>
-Timeline fade(Colored& target, float to, float seconds) {
-    return {target, "color", seconds, [&target, to]() -> Timeline::Setter {
-                return [&target, from = target.color().a, to](float share) {
-                    target.set_color(target.color().with_alpha(from * (1 - share) + to * share));
-                };
-            }};
-}
+Timeline color(Drawable& drawable, Color color, float seconds);
+/// Changes the opacity alone.
+Timeline fade(Drawable& drawable, float alpha, float seconds);
+Timeline fade(Panel& panel, float alpha, float seconds);
 
 void stop(TweenTarget target);
 
