@@ -1,16 +1,16 @@
-#include "platform/render/line.h"
+#include "platform/render/polyline.h"
 
 #include "platform/render/draw_list.h"
 #include "platform/scene/describe.h"
 
 namespace platform {
 
-void Line::describe(Description<Line> type) {
+void Polyline::describe(Description<Polyline> type) {
     Drawable::describe(type);
     DECLARE(type, points, world_space, width);
 }
 
-void Line::draw(DrawList& list, const Paint& paint) {
+void Polyline::draw(DrawList& list, const Paint& paint) {
     std::vector<Vec3> in_world = points;
     for (Vec3& point : in_world) {
         point = world_space ? point : object().to_world(point);

@@ -6,9 +6,9 @@
 namespace platform {
 
 /// A ribbon through some points that always faces the viewer.
-class Line : public Drawable {
+class Polyline : public Drawable {
 public:
-    static void describe(Description<Line> type);
+    static void describe(Description<Polyline> type);
 
     std::vector<Vec3> points;
     /// Whether the points are in the world or in the object's own space.
