@@ -71,7 +71,7 @@ void ClipPlayer::set_speed(std::string_view clip, float speed) {
 }
 
 void ClipPlayer::play(std::string_view clip) {
-    cross_fade(clip, cut_seconds);
+    cross_fade(clip, std::max(cut_seconds, find(clip).fade));
 }
 
 void ClipPlayer::cross_fade(std::string_view clip, float seconds) {

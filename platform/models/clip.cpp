@@ -149,6 +149,7 @@ const ClipTrack* Clip::find_track(std::string_view part) const {
 
 Clip read_clip(const ModelElement& element) {
     Clip clip{element.text("name"), element.number("length"), element.flag("loop")};
+    clip.fade = element.number("fade", 0);
     if (clip.length <= 0) {
         element.refuse("a clip's length must be above 0");
     }

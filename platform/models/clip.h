@@ -63,6 +63,8 @@ struct Clip {
     std::vector<ClipTrack> tracks;
     /// In order of time.
     std::vector<ClipEvent> events;
+    /// The least time that `ClipPlayer::play` takes to blend into this clip.
+    float fade = 0;
 
     /// Where the clip stands after playing for `elapsed`: wrapped if it loops, else held at its
     /// end.

@@ -161,6 +161,10 @@ private:
 
     void add_shape(const ModelElement& element, Context& context) {
         MeshData shape = read_shape(element, scale_of(context.matrix));
+        const auto is_lost = [](const MeshVertex& vertex) { return std::isnan(vertex.normal.x); };
+        if (shape.empty() || std::ranges::any_of(shape.vertices, is_lost)) {
+            element.refuse(fmt::format("<{}> has no surface", element.name));
+        }
         if (context.faceted) {
             shape = shapes::faceted(shape);
         }

@@ -304,6 +304,9 @@ MeshData lathe(std::span<const Vec2> profile, int sides) {
 MeshData extrusion(std::span<const Vec2> outline, float depth, float bevel) {
     constexpr int face_group = 1;
     const std::vector<Vec2> rim = anticlockwise(outline);
+    if (rim.size() < 3) {
+        return {};
+    }
     const std::vector<Vec2> face = inset(rim, bevel);
     const float half = depth / 2;
     std::vector<Ring> rings{at_depth(face, -half), at_depth(face, half)};

@@ -100,11 +100,18 @@ Bitmap Bitmap::padded() const {
 }
 
 void Bitmap::write_png(const std::filesystem::path& file) const {
+    // A PNG's colours are not multiplied by their opacity.
+    std::vector<Pixel> straight = pixels;
+    for (Pixel& pixel : straight) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>(std::min(*channel * full / std::max<int>(pixel.a, 1), full));
+        }
+    }
     std::ofstream out{file, std::ios::binary};
     const auto write = [](void* stream, void* bytes, int count) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
     };
-    if (!stbi_write_png_to_func(write, &out, width, height, channels, pixels.data(), 0) ||
+    if (!stbi_write_png_to_func(write, &out, width, height, channels, straight.data(), 0) ||
         !out.flush()) {
         fail("cannot write {}", file.string());
     }

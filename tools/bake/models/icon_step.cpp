@@ -22,7 +22,10 @@ constexpr int first_pet_character = 3001;
 
 /// The part "weapon" without the hand that holds it, laid along the diagonal or as its marker
 /// "icon" is placed. A weapon for each hand is shown as a pair.
-MeshData weapon_mesh(const ModelData& model) {
+MeshData weapon_mesh(ModelData model) {
+    if (const int other_hand = model.find_part("other_hand"); other_hand >= 0) {
+        model.parts[other_hand].hidden = true;
+    }
     const int weapon = model.find_part("weapon");
     if (weapon < 0) {
         fail("a weapon's model needs a part \"weapon\"");
