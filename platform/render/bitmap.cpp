@@ -104,7 +104,8 @@ void Bitmap::write_png(const std::filesystem::path& file) const {
     std::vector<Pixel> straight = pixels;
     for (Pixel& pixel : straight) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = static_cast<std::uint8_t>(std::min(*channel * full / std::max<int>(pixel.a, 1), full));
+            *channel = static_cast<std::uint8_t>(
+                std::min(*channel * full / std::max<int>(pixel.a, 1), full));
         }
     }
     std::ofstream out{file, std::ios::binary};

@@ -124,8 +124,13 @@ TEST(Clip, EasesFromKeyToKeyOnTopOfTheRestPose) {
         return clip.tracks[0].sample(clip.time_after(elapsed), rest);
     };
 
-    for (const auto& [elapsed, height] :
-         {std::pair{0.0f, 104}, {1.5f, 106}, {3, 106}, {5.9f, 100}, {6, 102}, {7, 102}, {10, 108}}) {
+    for (const auto& [elapsed, height] : {std::pair{0.0f, 104},
+                                          {1.5f, 106},
+                                          {3, 106},
+                                          {5.9f, 100},
+                                          {6, 102},
+                                          {7, 102},
+                                          {10, 108}}) {
         EXPECT_FLOAT_EQ(after(elapsed).position.y, height) << elapsed << " s";
     }
     EXPECT_THAT(after(1.125f).rotation * Vec3(0, 0, 1), IsNear(Vec3{1, 0, 0}));

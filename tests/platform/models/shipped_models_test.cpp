@@ -46,16 +46,17 @@ TEST(ShippedModels, EveryAttackHitsOnceAndCanBeStoppedWithoutAJump) {
 }
 
 TEST(ShippedModels, AWeaponToldToHideEveryFrameSinksAndStaysDown) {
-    Sandbox scene{R"(<Object name="Sword"><Model file="Weapon/Weapon_4"/><ClipPlayer idle="idle"/></Object>)"};
+    Sandbox scene{
+        R"(<Object name="Sword"><Model file="Weapon/Weapon_4"/><ClipPlayer idle="idle"/></Object>)"};
     std::vector<float> heights;
     for (int frame = 0; frame < 60; ++frame) {
         scene.get<ClipPlayer>("Sword").play("hide");
         scene.wait();
-        heights.push_back(scene.object("arm").local_position().y);
+        heights.push_back(scene.object("arm").position().y);
     }
 
     EXPECT_GT(heights[3], -4);
-    EXPECT_THAT(std::span{heights}.subspan(18), testing::Each(testing::Lt(-7)));
+    EXPECT_THAT(std::vector(heights.begin() + 18, heights.end()), testing::Each(testing::Lt(-7)));
 }
 
 TEST(ShippedModels, CreaturesAreOfOneHeightAndStandOnTheGround) {
