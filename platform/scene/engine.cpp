@@ -1,8 +1,7 @@
 #include "platform/scene/engine.h"
 
-#include <cstdio>
-
 #include "platform/failure.h"
+#include "platform/log.h"
 #include "platform/resources/localisation.h"
 #include "platform/resources/settings.h"
 #include "platform/routines/scheduler.h"
@@ -218,7 +217,7 @@ std::vector<std::string> Engine::take_failures() {
 
 void Engine::log(std::string_view message) const {
     if (holdings_->options.print_log) {
-        fmt::print(stderr, "[{:.2f} {}] {}\n", time_, scene_name(), message);
+        log_line("[{:.2f} {}] {}", time_, scene_name(), message);
     }
 }
 

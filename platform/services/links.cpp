@@ -2,7 +2,8 @@
 
 #include <SDL_error.h>
 #include <SDL_misc.h>
-#include <fmt/core.h>
+
+#include "platform/log.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ void Links::open(std::string_view address) {
     }
     last_opened_ = address;
     if (use_browser_ && SDL_OpenURL(last_opened_.c_str()) != 0) {
-        fmt::print(stderr, "{} could not be opened: {}\n", address, SDL_GetError());
+        log_line("{} could not be opened: {}", address, SDL_GetError());
     }
 }
 

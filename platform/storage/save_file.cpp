@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/failure.h"
+#include "platform/log.h"
 
 namespace platform {
 
@@ -202,7 +203,7 @@ void SaveFile::set_aside() {
                  error.message());
         }
     }
-    fmt::print(stderr, "the save {} is damaged and was kept as {}\n", path_.native(), refuge);
+    log_line("the save {} is damaged and was kept as {}", path_.native(), refuge);
     replaced_damaged_file_ = true;
 }
 

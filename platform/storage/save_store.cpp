@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/failure.h"
+#include "platform/log.h"
 #include "platform/storage/save_file.h"
 
 namespace platform {
@@ -42,7 +43,7 @@ struct SaveStore::State {
             pause = 0;
         } catch (const Failure& failure) {
             if (pause == 0) {
-                fmt::print(stderr, "{}\n", failure.what());
+                log_line("{}", failure.what());
                 notices.emplace_back("Save_WriteFailed");
             }
             pause = std::clamp(pause * 2, first_pause, longest_pause);
