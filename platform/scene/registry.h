@@ -106,6 +106,13 @@ public:
         (add_one<Classes>(), ...);
     }
 
+    /// For declaring more of a class that has been added, such as routines defined in another
+    /// folder.
+    template <class T>
+    Description<T> description() {
+        return Description<T>{const_cast<ComponentType&>(get(typeid(T)))};
+    }
+
     const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
     const ComponentType* find(std::string_view name) const;
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace core {
+
+class Row;
+
+/// The level at which a card of that grade has its greatest figures; 0 for an unknown grade.
+int level_cap(int grade);
+
+/// A card's figure at a level, on the line from its "_Min" column to its "_Max" column. `figure` is
+/// what the two names begin with, such as "HP".
+int figure_at_level(const Row& card, std::string_view figure, int level);
+
+}  // namespace core
