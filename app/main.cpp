@@ -1,1 +1,54 @@
-int main() {}
+#include "app/command_line.h"
+#include "app/game.h"
+#include "app/scene_entry.h"
+#include "platform/host/device.h"
+#include "platform/host/host.h"
+#include "platform/resources/settings.h"
+#include "platform/services/services.h"
+
+namespace {
+
+using namespace platform;
+
+const std::string title = "Prismbound";
+
+struct Choices {
+    EngineOptions engine = app::engine_options();
+    std::string scene = engine.scenes.front();
+    std::optional<std::string> time_server;
+    bool offline = false;
+};
+
+void play(Choices choices) {
+    Host host{title};
+    if (choices.engine.save_folder.empty()) {
+        choices.engine.save_folder = user_data_folder(title);
+    }
+    choices.engine.system_language = device_language();
+    choices.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
+
+    Engine engine{app::registry(), choices.engine};
+    engine.services().network().set_reachable(!choices.offline);
+    if (choices.time_server) {
+        engine.settings().set("time_server", *choices.time_server);
+    }
+    host.prepare(engine);
+    app::enter_scene(engine, choices.scene, 1.0f / Host::frames_per_second);
+    host.run(engine);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    CLI::App flags{"Prismbound: a game of hero cards, weapons and pets.", "prismbound"};
+    Choices choices;
+    flags.add_option("--scene", choices.scene, "Starts in this scene; \"Menu\" is the slot machine")
+        ->type_name("NAME");
+    flags.add_option("--save", choices.engine.save_folder, "Keeps the save in this folder")
+        ->type_name("DIR");
+    flags.add_flag("--offline", choices.offline, "Plays as if there were no network");
+    flags.add_option("--time-server", choices.time_server, "Takes the date from this HTTP server")
+        ->type_name("URL");
+    flags.add_flag("--developer", choices.engine.developer, "Offers the developer's buttons");
+    return app::run_program(flags, count, arguments, [&] { play(choices); });
+}

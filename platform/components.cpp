@@ -6,11 +6,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/components.h"
 #include "platform/scene/registry.h"
+#include "platform/widgets/components.h"
 
 namespace platform {
 
 void register_components(Registry& registry) {
     register_render_components(registry);
+    register_widget_components(registry);
     registry.add<Animator, ClipPlayer, Motion>();
     registry.add<AudioSource>();
 }

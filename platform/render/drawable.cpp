@@ -4,8 +4,10 @@
 
 namespace platform {
 
-constexpr std::string_view enumerators(Pivot) {
-    return "centre left right top bottom top_left top_right bottom_left bottom_right";
+Vec2 side_of(Pivot pivot) {
+    constexpr Vec2 sides[] = {{0, 0},  {-1, 0}, {1, 0},   {0, 1}, {0, -1},
+                              {-1, 1}, {1, 1},  {-1, -1}, {1, -1}};
+    return sides[static_cast<int>(pivot)];
 }
 
 void Drawable::describe(Description<Drawable> type) {
@@ -18,10 +20,8 @@ void Widget::describe(Description<Widget> type) {
 }
 
 Rect Widget::rect() const {
-    constexpr Vec2 sides[] = {{0, 0},  {-1, 0}, {1, 0},   {0, 1}, {0, -1},
-                              {-1, 1}, {1, 1},  {-1, -1}, {1, -1}};
     const Vec2 extent = actual_size();
-    return Rect::around(-sides[static_cast<int>(pivot)] * extent / 2.0f, extent);
+    return Rect::around(-side_of(pivot) * extent / 2.0f, extent);
 }
 
 }  // namespace platform

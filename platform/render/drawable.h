@@ -31,6 +31,13 @@ public:
 /// Which point of a widget lies at its object's position.
 enum class Pivot { Centre, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
+constexpr std::string_view enumerators(Pivot) {
+    return "centre left right top bottom top_left top_right bottom_left bottom_right";
+}
+
+/// From (-1, -1) for the bottom left to (1, 1) for the top right.
+Vec2 side_of(Pivot pivot);
+
 /// A rectangle of the interface. By itself it draws nothing and only marks out an area.
 class Widget : public Drawable {
 public:

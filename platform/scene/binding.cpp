@@ -32,6 +32,18 @@ void Binding::call(const Value& event) const {
                             [&] { method->call(receiver, has_argument ? argument : event); });
 }
 
+Binding binding_to(Component& target, std::string_view method, Value argument) {
+    return {target, &target.type().method(method), std::move(argument)};
+}
+
+void list_names(const Bindings& bindings, std::vector<std::string>& names) {
+    for (const Binding& binding : bindings) {
+        if (binding.target) {
+            names.push_back(binding.name());
+        }
+    }
+}
+
 void call_all(const Bindings& bindings, const Value& event) {
     for (const Binding& binding : bindings) {
         binding.call(event);

@@ -26,7 +26,12 @@ struct Binding {
 /// Several bindings, separated by commas in a scene.
 using Bindings = std::vector<Binding>;
 
+/// For code that binds a declared handler itself.
+Binding binding_to(Component& target, std::string_view method, Value argument = {});
+
 void call_all(const Bindings& bindings, const Value& event = {});
+/// Adds the names of those whose targets still exist.
+void list_names(const Bindings& bindings, std::vector<std::string>& names);
 
 void parse_field(Binding& field, std::string_view text, const FieldSource& source);
 Value field_value(const Binding& field);

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <filesystem>
 #include <string_view>
+
+#include "playtest/scratch_folder.h"
 
 namespace test {
 
-/// A fresh folder that is removed, with all it holds, at the end of its scope.
-class TemporaryFolder {
+/// A scratch folder to write a test's files into.
+class TemporaryFolder : public playtest::ScratchFolder {
 public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
     /// Writes a file, making the folders on its way.
     void write(const std::filesystem::path& file, std::string_view content) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace test

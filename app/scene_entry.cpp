@@ -1,0 +1,67 @@
+#include "app/scene_entry.h"
+
+#include <algorithm>
+
+#include "app/game.h"
+#include "platform/failure.h"
+#include "platform/scene/engine.h"
+
+namespace app {
+
+using platform::Engine;
+using platform::fail;
+
+namespace {
+
+constexpr int boot_index = 0;
+constexpr int title_index = 1;
+constexpr float longest_boot_seconds = 10;
+
+/// The scenes listed from the lobby up to the slot machine's menu.
+bool needs_services(std::string_view name) {
+    const auto scenes = engine_options().scenes;
+    const auto first = scenes.begin() + title_index + 1;
+    const auto end = std::ranges::find(scenes, "Menu");
+    return std::any_of(first, end, [&](const std::string& scene) {
+        return platform::lower_case(scene) == platform::lower_case(name);
+    });
+}
+
+void load_and_start(Engine& engine, std::string_view name, float frame_time) {
+    // A scene that is yet to start might ask for another in place of this one.
+    if (!engine.scene_has_started()) {
+        engine.run_frame(frame_time);
+    }
+    engine.load_scene(name);
+    engine.run_frame(frame_time);
+    if (engine.scene_has_started() ||
+        platform::lower_case(engine.scene_name()) != platform::lower_case(name)) {
+        fail("the scene \"{}\" did not load", name);
+    }
+    engine.run_frame(frame_time);
+}
+
+void start_services(Engine& engine, float frame_time) {
+    const auto scenes = engine_options().scenes;
+    if (engine.scene_index() != boot_index) {
+        load_and_start(engine, scenes[boot_index], frame_time);
+    }
+    const double deadline = engine.time() + longest_boot_seconds;
+    while (engine.scene_index() != title_index || !engine.scene_has_started()) {
+        if (engine.time() > deadline) {
+            fail("the scene \"{}\" was not reached", scenes[title_index]);
+        }
+        engine.run_frame(frame_time);
+    }
+}
+
+}  // namespace
+
+void enter_scene(Engine& engine, std::string_view name, float frame_time) {
+    if (needs_services(name) && engine.find("Parser") == nullptr) {
+        start_services(engine, frame_time);
+    }
+    load_and_start(engine, name, frame_time);
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "platform/host/device.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/failure.h"
+#include "platform/resources/localisation.h"
+
+namespace platform {
+
+namespace {
+
+template <class T>
+std::unique_ptr<T, decltype(&SDL_free)> owned(T* from_sdl) {
+    return {from_sdl, SDL_free};
+}
+
+}  // namespace
+
+std::filesystem::path user_data_folder(const std::string& program) {
+    const auto path = owned(SDL_GetPrefPath("", program.c_str()));
+    if (!path) {
+        fail("there is no folder for the save ({}); name one with --save", SDL_GetError());
+    }
+    return path.get();
+}
+
+std::string language_of_locale(std::string_view code, std::string_view country) {
+    if (code == "zh") {
+        const bool traditional = country == "TW" || country == "HK" || country == "MO";
+        return traditional ? "ChineseTraditional" : "Chinese";
+    }
+    for (const Language& language : languages()) {
+        if (language.tag == code) {
+            return std::string{language.name};
+        }
+    }
+    return {};
+}
+
+std::string device_language() {
+    const auto locales = owned(SDL_GetPreferredLocales());
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        std::string name = language_of_locale(locale->language, locale->country ? locale->country : "");
+        if (!name.empty()) {
+            return name;
+        }
+    }
+    return std::string{languages().front().name};
+}
+
+}  // namespace platform

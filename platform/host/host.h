@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/input/input.h"
+#include "platform/render/window.h"
+
+union SDL_Event;
+
+namespace platform {
+
+/// The window in which a player plays: it feeds an engine with input and real time, and shows what
+/// the engine draws.
+class Host {
+public:
+    static constexpr int frames_per_second = 60;
+
+    /// Having no display is a failure.
+    explicit Host(const std::string& title);
+
+    /// Connects the screen's size and the loudspeakers; call it before the engine's first frame.
+    void prepare(Engine& engine) const;
+    /// Until the window is closed or the game quits.
+    void run(Engine& engine);
+
+private:
+    void handle(const SDL_Event& event, Engine& engine);
+    void sleep_while_minimised(Engine& engine);
+    void fit_screen(Input& input) const;
+    void obey_cursor_requests(const Input& input);
+
+    Window window_;
+    bool minimised_ = false;
+    CursorLock cursor_lock_ = CursorLock::Free;
+};
+
+}  // namespace platform
