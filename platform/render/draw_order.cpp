@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 /// From a parent's placement to that of its child, not yet looking at drawables.
-Placement descend(Placement placement, Object& object) {
+DrawPlacement descend(DrawPlacement placement, Object& object) {
     placement.object = &object;
     if (object.own_layer() != Object::inherited_layer) {
         placement.layer = object.own_layer();
@@ -30,11 +30,11 @@ Placement descend(Placement placement, Object& object) {
     return placement;
 }
 
-Placement inherited_by(Object& object) {
-    return descend(object.parent() ? inherited_by(*object.parent()) : Placement{}, object);
+DrawPlacement inherited_by(Object& object) {
+    return descend(object.parent() ? inherited_by(*object.parent()) : DrawPlacement{}, object);
 }
 
-void add_entries(const Placement& placement, std::vector<Placement>& order) {
+void add_entries(const DrawPlacement& placement, std::vector<DrawPlacement>& order) {
     const std::size_t before = order.size();
     for (Component* component : placement.object->components()) {
         auto* drawable = dynamic_cast<Drawable*>(component);
@@ -49,19 +49,19 @@ void add_entries(const Placement& placement, std::vector<Placement>& order) {
     }
 }
 
-void collect(const std::vector<Object*>& objects, const Placement& above,
-             std::vector<Placement>& order) {
+void collect(const std::vector<Object*>& objects, const DrawPlacement& above,
+             std::vector<DrawPlacement>& order) {
     for (Object* object : objects) {
         if (object->is_shown()) {
-            const Placement placement = descend(above, *object);
+            const DrawPlacement placement = descend(above, *object);
             add_entries(placement, order);
             collect(object->children(), placement, order);
         }
     }
 }
 
-void sort_back_to_front(std::vector<Placement>& order) {
-    const auto key = [](const Placement& entry) {
+void sort_back_to_front(std::vector<DrawPlacement>& order) {
+    const auto key = [](const DrawPlacement& entry) {
         return std::pair{entry.panel_depth, entry.depth};
     };
     if (!std::ranges::is_sorted(order, {}, key)) {
@@ -69,7 +69,7 @@ void sort_back_to_front(std::vector<Placement>& order) {
     }
 }
 
-void draw_entry(const Placement& entry, const Rect& clip, DrawList& list) {
+void draw_entry(const DrawPlacement& entry, const Rect& clip, DrawList& list) {
     Drawable& drawable = *entry.drawable;
     const Color color = drawable.color.with_alpha(std::min(drawable.color.a, 1.0f) * entry.alpha);
     if (color.a > 0) {
@@ -80,13 +80,13 @@ void draw_entry(const Placement& entry, const Rect& clip, DrawList& list) {
     }
 }
 
-void draw_camera(const Camera& camera, const std::vector<Placement>& order, DrawList& list) {
+void draw_camera(const Camera& camera, const std::vector<DrawPlacement>& order, DrawList& list) {
     const Rect clip = inherited_by(camera.object()).clip.intersection(camera.viewport);
     list.set_clip(clip);
     list.picture(stock_pictures::white, Matrix{1}, camera.viewport, {camera.background});
     list.set_view(camera.view());
     for (const bool solids : {true, false}) {
-        for (const Placement& entry : order) {
+        for (const DrawPlacement& entry : order) {
             if (entry.drawable && camera.sees(entry.layer) &&
                 entry.drawable->is_solid() == solids) {
                 draw_entry(entry, clip, list);
@@ -98,15 +98,15 @@ void draw_camera(const Camera& camera, const std::vector<Placement>& order, Draw
 
 }  // namespace
 
-std::vector<Placement> draw_order(const Engine& engine) {
-    std::vector<Placement> order;
+std::vector<DrawPlacement> draw_order(const Engine& engine) {
+    std::vector<DrawPlacement> order;
     collect(engine.roots(), {}, order);
     sort_back_to_front(order);
     return order;
 }
 
-Placement placement_of(Object& object) {
-    std::vector<Placement> entries;
+DrawPlacement placement_of(Object& object) {
+    std::vector<DrawPlacement> entries;
     add_entries(inherited_by(object), entries);
     sort_back_to_front(entries);
     return entries.back();
@@ -114,7 +114,7 @@ Placement placement_of(Object& object) {
 
 void draw_scene(Engine& engine, DrawList& list) {
     list.clear();
-    const std::vector<Placement> order = draw_order(engine);
+    const std::vector<DrawPlacement> order = draw_order(engine);
     std::vector<Camera*> cameras = Camera::all_active(engine);
     std::ranges::sort(cameras, {}, [](const Camera* camera) {
         return std::pair{camera->depth, camera->serial()};
@@ -126,7 +126,7 @@ void draw_scene(Engine& engine, DrawList& list) {
             draw_camera(**camera, order, list);
         }
     };
-    for (const Placement& entry : order) {
+    for (const DrawPlacement& entry : order) {
         if (entry.drawable && entry.layer == 0) {
             draw_cameras_up_to(entry.panel_depth);
             draw_entry(entry, whole_canvas, list);

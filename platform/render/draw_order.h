@@ -15,7 +15,7 @@ class Engine;
 class Object;
 
 /// What an object has from the panels on it and above it, and where it stands in the order.
-struct Placement {
+struct DrawPlacement {
     Object* object = nullptr;
     /// Null for an object that has none enabled.
     Drawable* drawable = nullptr;
@@ -30,10 +30,10 @@ struct Placement {
 
 /// Every shown object of every layer from back to front: once for each enabled drawable on it, or
 /// once if it has none. Good until the end of the frame.
-std::vector<Placement> draw_order(const Engine& engine);
+std::vector<DrawPlacement> draw_order(const Engine& engine);
 
 /// One object's placement, with the frontmost of its drawables.
-Placement placement_of(Object& object);
+DrawPlacement placement_of(Object& object);
 
 /// Replaces the list's contents with all that the engine shows.
 void draw_scene(Engine& engine, DrawList& list);

@@ -30,7 +30,7 @@ Rect bounds_through(const Camera& camera, const TouchArea& area) {
 
 void add_surfaces(TouchArea& area, std::vector<TouchSurface>& surfaces) {
     Object& object = area.object();
-    const Placement placement = placement_of(object);
+    const DrawPlacement placement = placement_of(object);
     const auto add = [&](const Camera* camera, Rect bounds, std::vector<int> rank) {
         bounds = bounds.intersection(placement.clip);
         if (!bounds.empty()) {

@@ -38,7 +38,7 @@ Vec2 to_canvas(Point point) {
     return {point.x - middle.x, middle.y - point.y};
 }
 
-bool is_on_screen(const Label& label, const Placement& placement) {
+bool is_on_screen(const Label& label, const DrawPlacement& placement) {
     if (label.color.a * placement.alpha <= 0 || label.text().empty()) {
         return false;
     }
@@ -213,7 +213,7 @@ Point Driver::point_of(const Object& object) {
 
 std::vector<ShownLabel> Driver::labels() const {
     std::vector<ShownLabel> labels;
-    for (const Placement& placement : draw_order(*engine_)) {
+    for (const DrawPlacement& placement : draw_order(*engine_)) {
         const auto* label = dynamic_cast<const Label*>(placement.drawable);
         if (label && is_on_screen(*label, placement)) {
             labels.push_back({label->text(), label->term(), label->fits()});
