@@ -42,7 +42,8 @@ void play(Choices choices) {
 int main(int count, char** arguments) {
     CLI::App flags{"Prismbound: a game of hero cards, weapons and pets.", "prismbound"};
     Choices choices;
-    flags.add_option("--scene", choices.scene, "Starts in this scene; \"Menu\" is the slot machine")
+    flags
+        .add_option("--scene", choices.scene, "Starts in this scene; \"Menu\" is the slot machine")
         ->type_name("NAME");
     flags.add_option("--save", choices.engine.save_folder, "Keeps the save in this folder")
         ->type_name("DIR");

@@ -42,7 +42,8 @@ std::string language_of_locale(std::string_view code, std::string_view country) 
 std::string device_language() {
     const auto locales = owned(SDL_GetPreferredLocales());
     for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        std::string name = language_of_locale(locale->language, locale->country ? locale->country : "");
+        std::string name =
+            language_of_locale(locale->language, locale->country ? locale->country : "");
         if (!name.empty()) {
             return name;
         }

@@ -140,7 +140,9 @@ void Host::fit_screen(Input& input) const {
 
 void Host::obey_cursor_requests(const Input& input) {
     if (std::exchange(cursor_lock_, input.cursor_lock()) != input.cursor_lock()) {
-        const auto is = [&](CursorLock lock) { return cursor_lock_ == lock ? SDL_TRUE : SDL_FALSE; };
+        const auto is = [&](CursorLock lock) {
+            return cursor_lock_ == lock ? SDL_TRUE : SDL_FALSE;
+        };
         SDL_SetRelativeMouseMode(is(CursorLock::Locked));
         SDL_SetWindowMouseGrab(window_.handle(), is(CursorLock::Confined));
     }

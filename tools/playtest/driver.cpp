@@ -85,10 +85,12 @@ void Driver::start_engine() {
     given.system_language = options_.language;
     given.developer = options_.developer;
     given.print_log = options_.print_log;
-    engine_ = std::make_unique<Engine>(options_.registry ? *options_.registry : app::registry(), given);
+    engine_ =
+        std::make_unique<Engine>(options_.registry ? *options_.registry : app::registry(), given);
     engine_->system<Input>().set_screen_size(Letterbox{options_.window}.size);
 
-    const std::string& first = options_.first_scene.empty() ? given.scenes[0] : options_.first_scene;
+    const std::string& first =
+        options_.first_scene.empty() ? given.scenes[0] : options_.first_scene;
     engine_->guard(nullptr, "loading the first scene", [&] { engine_->load_scene(first); });
     engine_->run_frame(0);
 }

@@ -24,7 +24,8 @@ void add_flags(CLI::App& flags, Options& options) {
     const auto set_window = [&](std::pair<int, int> size) {
         options.window = {size.first, size.second};
     };
-    flags.add_option("--save", options.save_folder, "The save's folder; a throw-away one if not set")
+    flags
+        .add_option("--save", options.save_folder, "The save's folder; a throw-away one if not set")
         ->type_name("DIR");
     flags.add_option("--seed", options.seed, "Seeds the random numbers");
     flags.add_option_function<std::string>("--clock", set_clock, "Where the device's clock starts");
