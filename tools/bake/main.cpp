@@ -4,6 +4,7 @@
 
 #include "bake/models/preview.h"
 #include "bake/runner.h"
+#include "bake/sheets/contact_sheets.h"
 
 int main(int argc, char** argv) try {
     const std::filesystem::path project = PRISMBOUND_SOURCE_FOLDER;
@@ -16,6 +17,8 @@ int main(int argc, char** argv) try {
     flags.add_option("--preview", preview.models, "Draw these models instead of baking");
     flags.add_option("--clip", preview.clip, "Draw this clip of each model as a film strip");
     flags.add_option("--out", preview.file, "The PNG that the preview writes");
+    std::filesystem::path sheets;
+    flags.add_option("--sheets", sheets, "Also write contact sheets into this folder");
     CLI11_PARSE(flags, argc, argv);
 
     if (!preview.models.empty()) {
@@ -29,6 +32,9 @@ int main(int argc, char** argv) try {
     }
     if (report.made > 0 || report.removed > 0) {
         fmt::print("Baked {} files, removed {}\n", report.made, report.removed);
+    }
+    if (!sheets.empty()) {
+        bake::write_contact_sheets(folders, sheets);
     }
     return report.errors.empty() ? 0 : 1;
 } catch (const std::exception& error) {

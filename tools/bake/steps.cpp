@@ -1,3 +1,4 @@
+#include "bake/cast/cast_step.h"
 #include "bake/job.h"
 #include "bake/models/icon_step.h"
 #include "bake/pictures/picture_step.h"
@@ -9,6 +10,7 @@ std::vector<Step> all_steps() {
     return {
         {"models", model_icon_jobs},
         {"pictures", picture_jobs},
+        {"cast", cast_jobs},
         {"sounds", sound_jobs},
     };
 }

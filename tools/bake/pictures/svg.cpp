@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "bake/files.h"
+#include "bake/pictures/canvas.h"
 #include "platform/failure.h"
 
 namespace bake {
@@ -130,17 +131,11 @@ void write_png(std::string_view svg, int width, int height, const fs::path& file
         g_object_unref);
     fail_on(error);
 
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()),
-                                                                 cairo_destroy);
+    const Canvas canvas(width, height);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    rsvg_handle_render_document(drawing.get(), pen.get(), &viewport, &error);
+    rsvg_handle_render_document(drawing.get(), canvas.pen(), &viewport, &error);
     fail_on(error);
-
-    if (const auto status = cairo_surface_write_to_png(surface.get(), file.c_str())) {
-        platform::fail("cannot write {}: {}", file.string(), cairo_status_to_string(status));
-    }
+    canvas.save(file);
 }
 
 }  // namespace bake
