@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/components.h"
 #include "platform/scene/registry.h"
+#include "platform/services/screens/service_screens.h"
 #include "platform/widgets/components.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ namespace platform {
 void register_components(Registry& registry) {
     register_render_components(registry);
     register_widget_components(registry);
+    register_service_screens(registry);
     registry.add<Animator, ClipPlayer, Motion>();
     registry.add<AudioSource>();
 }

@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/failure.h"
 #include "platform/render/screen.h"
+#include "platform/services/services.h"
 
 namespace platform {
 
@@ -58,6 +59,7 @@ Host::Host(const std::string& title) : window_(on_a_display(title)) {
 void Host::prepare(Engine& engine) const {
     fit_screen(engine.system<Input>());
     engine.system<Audio>().open_device();
+    engine.services().links().use_browser();
 }
 
 void Host::run(Engine& engine) {

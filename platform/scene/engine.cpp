@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/services/clock.h"
+#include "platform/services/screens/service_screens.h"
 #include "platform/services/services.h"
 #include "platform/storage/save_store.h"
 
@@ -54,7 +55,9 @@ Engine::Engine(const Registry& registry, const EngineOptions& options)
       world_(std::make_unique<World>(*this)),
       scenes_(std::make_unique<Scenes>(*this, options.scenes)),
       random_(options.seed),
-      looks_random_(~options.seed) {}
+      looks_random_(~options.seed) {
+    system<ServiceScreens>();
+}
 
 Engine::~Engine() {
     // Components go first, while the systems they use still stand; systems go last made first.

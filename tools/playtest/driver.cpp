@@ -100,6 +100,7 @@ void Driver::quit() {
     if (engine_) {
         // What was written since the last frame is kept too.
         engine_->guard(nullptr, "saving", [&] { engine_->save().commit(); });
+        engine_->guard(nullptr, "saving the services", [&] { engine_->services().commit(); });
         collect_failures();
     }
     engine_.reset();
