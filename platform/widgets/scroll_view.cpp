@@ -61,6 +61,7 @@ void ScrollView::spring_to(Vec3 position) {
     if (!drag_) {
         target_ = position;
         rate_ = spring_rate;
+        glided_to_.reset();
     }
 }
 
@@ -68,6 +69,7 @@ void ScrollView::glide_to(float place) {
     Vec3 position = object().position();
     position[axis()] = place;
     spring_to(position);
+    glided_to_ = object().position();
 }
 
 void ScrollView::bring_to_middle(const Object& inside) {
@@ -85,14 +87,13 @@ void ScrollView::reset() {
 
 float ScrollView::place_centring(float content_coordinate) const {
     const float offset = content_coordinate - panel_->clip_centre[axis()];
-    return anchor_[axis()] - offset * object().scale()[axis()];
+    // To a sixteenth of a pixel, so that the rounding of matrices never shows in the position.
+    constexpr float steps = 16;
+    return std::round((anchor_[axis()] - offset * object().scale()[axis()]) * steps) / steps;
 }
 
 float ScrollView::place_centring(const Object& inside) const {
-    // To a sixteenth of a pixel, so that the rounding of matrices never shows in the position.
-    constexpr float steps = 16;
-    const float place = place_centring(object().to_local(inside.world_position())[axis()]);
-    return std::round(place * steps) / steps;
+    return place_centring(object().to_local(inside.world_position())[axis()]);
 }
 
 std::vector<float> ScrollView::stops() const {
@@ -205,6 +206,9 @@ void ScrollView::on_late_frame() {
         drag_->speed =
             glm::mix(drag_->speed, step / seconds, approach(1 / speed_memory_seconds, seconds));
     }
+    if (glided_to_ && *glided_to_ != object().position()) {
+        target_.reset();
+    }
     if (target_ && panel_) {
         follow_spring();
     }
@@ -218,6 +222,11 @@ void ScrollView::follow_spring() {
     const float step = std::max(distance * approach(rate_, seconds), least_speed * seconds);
     if (step < distance) {
         object().set_position(object().position() + way * (step / distance));
+        glided_to_ = glided_to_ ? std::optional{object().position()} : std::nullopt;
+        return;
+    }
+    // A tween to the same place would undo the way back into bounds.
+    if (engine().system<Tweens>().is_tweening(object())) {
         return;
     }
     object().set_position(*std::exchange(target_, std::nullopt));

@@ -73,6 +73,8 @@ private:
     /// The position at which the clip offset is 0.
     Vec2 anchor_{0};
     std::optional<Vec3> target_;
+    /// How far a glide of the view's own has come. It ends when someone else moves the object.
+    std::optional<Vec3> glided_to_;
     /// The spring leaves about a third of the way in 1 / `rate_` seconds.
     float rate_ = 0;
 

@@ -154,11 +154,15 @@ std::vector<Control> Driver::controls() const {
     return controls;
 }
 
-void Driver::press(std::string_view handler, int index) {
-    // A scene takes no input until it has started, and may rearrange itself in starting.
+// A scene takes no input until it has started, and may rearrange itself in starting.
+void Driver::let_scene_start() {
     if (!engine_->scene_has_started()) {
         frame();
     }
+}
+
+void Driver::press(std::string_view handler, int index) {
+    let_scene_start();
     int count = 0;
     for (const Reachable& target : engine_->system<Touches>().reachable()) {
         if (std::ranges::count(target.handlers, handler) > 0 && count++ == index) {
@@ -207,6 +211,7 @@ void Driver::wheel(float notches) {
 
 void Driver::key(std::string_view name, bool down) {
     engine_->system<Input>().queue_key(name, down);
+    let_scene_start();
     frame();
 }
 

@@ -136,6 +136,7 @@ private:
     void start_engine();
     void collect_failures();
     void quit();
+    void let_scene_start();
     float frame_time() const { return 1.0f / static_cast<float>(options_.fps); }
     std::int64_t frames_in(double seconds) const;
 
