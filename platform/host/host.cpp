@@ -1,6 +1,8 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,11 +24,25 @@ constexpr auto frame_period = Time::duration{std::chrono::seconds{1}} / Host::fr
 /// After a stall the game slows down rather than leaping ahead.
 constexpr float longest_frame_seconds = 0.1f;
 
+/// Runs a search for a device with standard error shut: each driver that finds none complains at
+/// length, and would bury the one line that the player needs.
+template <class Search>
+bool search_quietly(Search search) {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool found = search();
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return found;
+}
+
 /// With no display SDL falls back on a driver that shows nothing, which only someone who asked for
 /// it by name can want.
 WindowOptions on_a_display(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = search_quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; });
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     const bool unseen = driver == "offscreen" || driver == "dummy";
     if (!started || (unseen && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr)) {
@@ -56,13 +72,17 @@ Host::Host(const std::string& title) : window_(on_a_display(title)) {
     SDL_StopTextInput();
 }
 
-void Host::prepare(Engine& engine) const {
+void Host::prepare(Engine& engine) {
     fit_screen(engine.system<Input>());
-    engine.system<Audio>().open_device();
+    Audio& audio = engine.system<Audio>();
+    has_sound_ = search_quietly([&] { return audio.open_device(); });
     engine.services().links().use_browser();
 }
 
 void Host::run(Engine& engine) {
+    if (!has_sound_) {
+        engine.log("there is no sound device, so the game plays in silence");
+    }
     Screen screen{engine, window_};
     Time::time_point last = Time::now();
     Time::time_point due = last;

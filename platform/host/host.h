@@ -19,7 +19,7 @@ public:
     explicit Host(const std::string& title);
 
     /// Connects the screen's size and the loudspeakers; call it before the engine's first frame.
-    void prepare(Engine& engine) const;
+    void prepare(Engine& engine);
     /// Until the window is closed or the game quits.
     void run(Engine& engine);
 
@@ -30,6 +30,7 @@ private:
     void obey_cursor_requests(const Input& input);
 
     Window window_;
+    bool has_sound_ = false;
     bool minimised_ = false;
     CursorLock cursor_lock_ = CursorLock::Free;
 };
