@@ -7,7 +7,7 @@ namespace platform {
 
 void Polyline::describe(Description<Polyline> type) {
     Drawable::describe(type);
-    DECLARE(type, points, world_space, width);
+    DECLARE(type, points, world_space, width, outline);
 }
 
 void Polyline::draw(DrawList& list, const Paint& paint) {
@@ -16,6 +16,10 @@ void Polyline::draw(DrawList& list, const Paint& paint) {
         point = world_space ? point : object().to_world(point);
     }
     const float scale = std::abs(object().world_scale().x);
+    if (outline > 0) {
+        list.line(in_world, width.from * scale + 2 * outline, width.to * scale + 2 * outline,
+                  {ink.with_alpha(paint.color.a)});
+    }
     list.line(in_world, width.from * scale, width.to * scale, paint);
 }
 

@@ -15,6 +15,8 @@ public:
     bool world_space = true;
     /// At the first point and at the last. It grows with the object's scale.
     Range width{1};
+    /// A dark edge on either side, in world units.
+    float outline = 0;
 
     void draw(DrawList& list, const Paint& paint) override;
 };
