@@ -123,6 +123,14 @@ TEST(ClipPlayer, AStoppedClipEasesBackWhileOneThatEndsAwayFromRestStays) {
     EXPECT_THROW(figure.player.play("dance"), Failure);
 }
 
+TEST(ClipPlayer, AJumpPassesOverTheEventsOnTheWay) {
+    Figure figure;
+    figure.player.play("swing");
+    figure.player.set_progress(0.55f);
+    figure.sandbox.wait(0.5f);
+    EXPECT_EQ(figure.listener.heard, "CE");
+}
+
 TEST(ClipPlayer, TheIdleClipIsSilentAndFollowsAnObjectThatIsMoved) {
     Figure figure;
     figure.player.idle = "walk";
@@ -158,6 +166,22 @@ TEST(Animator, FollowsTriggersFlagsNumbersAndExitTimes) {
     animator.set_trigger("attack");
     EXPECT_EQ(state_after(1), "fall");
     EXPECT_EQ(figure.arm_after(0), 92);
+}
+
+TEST(Animator, TheMonsterTableDrivesAModelsOwnClips) {
+    test::Sandbox sandbox{R"(<Object name="Monster">
+        <Model file="Character_Model/Character_3001"/><Animator table="Monster"/></Object>)"};
+    Animator& animator = sandbox.get<Animator>("Monster");
+    for (const auto& [trigger, state, later] : {std::tuple{"TakeDamage", "hit", "idle"},
+                                                {"GoAttack", "attack", "idle"},
+                                                {"GoDie", "die", "die"},
+                                                {"GoIdle", "idle", "idle"}}) {
+        animator.set_trigger(trigger);
+        sandbox.wait(0.1f);
+        EXPECT_EQ(animator.state(), state);
+        sandbox.wait(3);
+        EXPECT_EQ(animator.state(), later);
+    }
 }
 
 TEST(Motion, PopsInEachTimeItIsShownAndLeavesNoTrace) {

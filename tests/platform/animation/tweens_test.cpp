@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "platform/scene/object.h"
+#include "platform/render/drawable.h"
 #include "support/sandbox.h"
 
 namespace platform {
@@ -73,6 +73,21 @@ TEST_F(Tweening, ANewerTweenTakesOverThatPropertyAlone) {
     slide(-10, 0.1f).play();
     EXPECT_EQ(x_after(2), -10);
     EXPECT_EQ(box.scale().x, 3);
+}
+
+TEST_F(Tweening, MovesInTheWorldTurnsAndTints) {
+    owner.set_position({50, 0, 0});
+    box.set_parent(&owner);
+    Widget& widget = box.add<Widget>();
+    tween::move_in_world(box, {20, 0, 0}, 1)
+        .with(tween::rotate(box, euler({0, 0, 30}), 0.5f))
+        .with(tween::color(widget, {1, 0, 0, 1}, 0.5f))
+        .then(tween::turn(box, {0, 0, 400}, 1))
+        .insert(1, tween::fade(widget, 0.5f, 1))
+        .play();
+    EXPECT_NEAR(x_after(2), -30, 0.01f);
+    EXPECT_NEAR(euler_angles(box.rotation()).z, 70, 0.01f);
+    EXPECT_EQ(widget.color, (Color{1, 0, 0, 0.5f}));
 }
 
 TEST_F(Tweening, EndsQuietlyWithItsTargetAndCallsNoOwnerThatIsGone) {
