@@ -1,9 +1,9 @@
 #include "core/first_scene.h"
 
 #include "core/scenes.h"
-#include "platform/render/image.h"
 #include "platform/scene/describe.h"
 #include "platform/services/services.h"
+#include "platform/widgets/bar.h"
 
 namespace core {
 
@@ -21,10 +21,10 @@ Routine FirstScene::IE_NextLoadLevel() {
     const auto load = engine().load_scene_in_background(scenes::title);
     while (!load->done) {
         Bar_Ob->show();
-        Bar->amount = load->progress;
+        Bar->set_value(load->progress);
         co_await next_frame();
     }
-    Bar->amount = 1;
+    Bar->set_value(1);
 }
 
 }  // namespace core

@@ -9,7 +9,7 @@ class FirstScene : public Behaviour {
 public:
     static void describe(Description<FirstScene> type);
 
-    Ref<platform::Image> Bar;
+    Ref<platform::Bar> Bar;
     Ref<Object> Bar_Ob;
 
     Routine IE_NextLoadLevel();

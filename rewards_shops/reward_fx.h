@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "rewards_shops/vocabulary.h"
 
 namespace platform {
@@ -24,6 +26,12 @@ public:
     Ref<Object> Cash_After;
     Ref<Object> CharacterLevelUP;
     Ref<Object> PetEvolution;
+
+    /// Hangs a copy of a template on an anchor, at the size and turn that it has by itself. It
+    /// stands at `position`, or else where the template says.
+    Object& place(std::string_view template_path, Object& anchor,
+                  std::optional<Vec3> position = {}) const;
+    void set_background(Color color);
 
 private:
     void on_start() override;
