@@ -15,7 +15,7 @@ namespace bake {
 namespace {
 
 /// A "Face" socket marks the middle of the portrait, which reaches this far to each side.
-constexpr double face_reach = 150;
+constexpr double face_reach = 142;
 
 constexpr int deepest_nesting = 32;
 
@@ -24,6 +24,11 @@ const std::map<std::string, Brush> brushes{{"form", Brush::Form},
                                            {"flat", Brush::Flat},
                                            {"limb", Brush::Limb},
                                            {"line", Brush::Line}};
+
+/// Green is lowered most, so that yellows darken to amber and not to olive.
+Colour darkened(Colour colour) {
+    return glm::mix(colour * glm::sqrt(colour) * Colour(1, 0.88, 1), ink, 0.22);
+}
 
 /// Walks the parts of one recipe and turns their elements into shapes.
 class Assembler {
@@ -121,7 +126,7 @@ private:
             if (brushes.contains(word)) {
                 shape.brush = brushes.at(word);
             } else if (word == "dark") {
-                shape.colour = glm::mix(shape.colour * glm::sqrt(shape.colour), ink, 0.3);
+                shape.colour = darkened(shape.colour);
             } else if (word == "light") {
                 shape.colour = glm::mix(shape.colour, Colour(1), 0.45);
             } else if (recipe_.colours.contains(word)) {

@@ -19,6 +19,7 @@ using Words = std::map<std::string, std::string>;
 
 constexpr int label_height = 24;
 constexpr int label_size = 15;
+constexpr int gutter = 8;
 constexpr int story_bosses = 60;
 
 /// A series of pages that show the pictures whose paths start with one of the prefixes.
@@ -109,16 +110,17 @@ void draw_label(cairo_t* pen, const std::string& label, const Series& series) {
 void write_page(std::span<const fs::path> pictures, const Series& series, const Words& words,
                 const fs::path& file) {
     const int count = static_cast<int>(pictures.size());
+    const int column_width = series.cell_width + gutter;
     const int row_height = series.cell_height + label_height;
     const int rows = (count + series.columns - 1) / series.columns;
-    const Canvas canvas(series.columns * series.cell_width, rows * row_height);
+    const Canvas canvas(series.columns * column_width, rows * row_height);
     cairo_t* pen = canvas.pen();
     cairo_set_source_rgb(pen, 0.42, 0.45, 0.62);
     cairo_paint(pen);
     cairo_select_font_face(pen, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     for (int index = 0; index < count; ++index) {
         cairo_identity_matrix(pen);
-        cairo_translate(pen, index % series.columns * series.cell_width,
+        cairo_translate(pen, index % series.columns * column_width + gutter / 2,
                         index / series.columns * row_height);
         draw_picture(pen, pictures[index], series);
         draw_label(pen, label_of(pictures[index], words), series);
