@@ -33,7 +33,8 @@ protected:
     }
 
     Report bake() const {
-        return run({{"pictures", picture_jobs}}, {folder.path() / "data", assets, folder.path() / "code"});
+        return run({{"pictures", picture_jobs}},
+                   {folder.path() / "data", assets, folder.path() / "code"});
     }
 
     /// The colour, as 0xAARRGGBB, of the panel's last texel.

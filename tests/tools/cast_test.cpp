@@ -23,7 +23,8 @@ Figure assemble_row(const std::string& row) {
         <g id="stick"><path class="limb trim" stroke-width="3" d="M0,0 L0,-5"/></g>
         <g id="curve"><path d="M0,0 q1,1 2,0"/></g>
     </svg>)");
-    folder.write("Back.svg", R"(<svg><g id="disc"><ellipse class="flat blue" rx="9" ry="9"/></g></svg>)");
+    folder.write("Back.svg",
+                 R"(<svg><g id="disc"><ellipse class="flat blue" rx="9" ry="9"/></g></svg>)");
     return assemble(read_recipes(folder.path() / "recipes.csv").at(0), PartLibrary(folder.path()));
 }
 
@@ -60,7 +61,8 @@ TEST(Cast, ABadRecipeNamesItsLineAndItsFault) {
 
 TEST(Cast, NoTwoCharactersDifferByColourAlone) {
     std::map<decltype(Recipe::parts), std::string> wearers;
-    for (Recipe& recipe : read_recipes(platform::shipped_folders().front() / "art/_cast/recipes.csv")) {
+    for (Recipe& recipe :
+         read_recipes(platform::shipped_folders().front() / "art/_cast/recipes.csv")) {
         recipe.parts.erase("Aura");
         const auto [first, is_new] = wearers.emplace(recipe.parts, recipe.id);
         EXPECT_TRUE(is_new) << recipe.id << " is a twin of " << first->second;
