@@ -120,6 +120,8 @@ inline constexpr Key<std::string> SceneName{"SceneName"};
 /// The window that the lobby opens on arrival.
 inline constexpr Key<std::string> Show_Window{"Show_Window"};
 inline constexpr Key<bool> On_Sound{"On_Sound"};
+/// Absent until the player picks one.
+inline constexpr Key<std::string> Language{"Language"};
 /// The invitation is finished for good.
 inline constexpr Key<bool> GoFacebook{"GoFacebook"};
 inline constexpr Key<bool> GoReview{"GoReview"};
