@@ -73,7 +73,10 @@ void CardManager::Set_Dec() {
 void CardManager::Set_FX() {
     for (int position = 0; position < core::deck_size; ++position) {
         if (CharacterIconInDec[position]) {
-            Skill_FX[position] = engine().find_template("Skill_FX/" + FX_ObjectType[position]);
+            // A missing effect stops that card alone.
+            engine().guard(this, "Set_FX", [&] {
+                Skill_FX[position] = engine().load_template("Skill_FX/" + FX_ObjectType[position]);
+            });
         }
     }
 }

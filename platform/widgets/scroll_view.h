@@ -31,6 +31,7 @@ public:
     void bring_to_middle(const Object& inside);
     /// Nothing while it is at rest or under a finger.
     std::optional<Vec3> spring_target() const { return target_; }
+    bool is_dragged() const { return drag_.has_value(); }
     /// At once back to where it was when first shown.
     void reset();
 
