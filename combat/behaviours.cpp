@@ -1,7 +1,22 @@
 #include "combat/behaviours.h"
 
+#include "combat/coin_flight.h"
+#include "combat/enemy.h"
+#include "combat/game_manager.h"
+#include "combat/infinity_attack.h"
+#include "combat/main_ui.h"
+#include "combat/pop_ups.h"
+#include "combat/stage.h"
+#include "core/vfx.h"
+#include "platform/scene/registry.h"
+
 namespace combat {
 
-void register_behaviours(platform::Registry&) {}
+void register_behaviours(platform::Registry& registry) {
+    registry.add<GameManager, Stage, Enemy_New, MainUI, InfinityAttack>();
+    registry
+        .add<CoinFlight, Countertext_VFX, CountText, Destroy_ObjectThis, Enemy_Damaged, EndFx>();
+    core::VFX::describe_battle_effects(registry.description<core::VFX>());
+}
 
 }  // namespace combat

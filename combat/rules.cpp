@@ -1,0 +1,62 @@
+#include "combat/rules.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/keys.h"
+#include "core/parser.h"
+#include "core/whole.h"
+#include "platform/storage/save_store.h"
+
+namespace combat {
+
+bool is_mode(const platform::SaveStore& save, core::GameMode mode) {
+    return core::parse_mode(save.get(core::keys::GameMode)) == mode;
+}
+
+const core::Row& nearest_story_row(const core::Parser& tables) {
+    const int chosen = tables.engine().save().get(core::keys::Current_Normal_Map_Index);
+    return tables.Map_List[std::max(0, std::min(chosen, tables.Map_List.size() - 1))];
+}
+
+int kill_gold(int story_row) {
+    constexpr int per_stage = 8;
+    return per_stage * (story_row + 1);
+}
+
+int combo_gold(int story_row) {
+    constexpr int per_stage = 10;
+    return per_stage * (story_row + 1);
+}
+
+int scaled_by_per_mille(int damage, int per_mille) {
+    const float factor = (core::Whole{per_mille} + 1000).single() / 1000.0f;
+    return core::truncated(static_cast<float>(damage) * factor);
+}
+
+int damage_per_second(int damage, float seconds) {
+    return seconds > 0 ? core::truncated(static_cast<float>(damage) / seconds) : 0;
+}
+
+bool is_tamable(std::string_view character_id) {
+    constexpr std::size_t prefix_length = std::string_view{"Character_"}.size();
+    constexpr int last_untamable = 3000;
+
+    const auto digits = character_id.substr(std::min(prefix_length, character_id.size()));
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+    if (error != std::errc{} || end != digits.end()) {
+        platform::fail("the monster \"{}\" has no number", character_id);
+    }
+    return number > last_untamable;
+}
+
+BossFate boss_fate(int draw, int luck, int capture_chance, int rematch_chance) {
+    constexpr int luck_per_chance = 400;
+    if (core::Whole{capture_chance} * (luck / luck_per_chance) >= draw) {
+        return BossFate::Captured;
+    }
+    return draw <= capture_chance + rematch_chance ? BossFate::Rematch : BossFate::Flees;
+}
+
+}  // namespace combat
