@@ -33,6 +33,8 @@ Routine Countertext_VFX::CounterText() {
     }
 }
 
+void CountText::describe(Description<CountText>) {}
+
 void Destroy_ObjectThis::describe(Description<Destroy_ObjectThis> type) {
     DECLARE(type, DestroyTime, This, Destroy);
 }

@@ -24,7 +24,7 @@ private:
 /// Marks a counting text; it does nothing.
 class CountText : public Behaviour {
 public:
-    static void describe(Description<CountText>) {}
+    static void describe(Description<CountText> type);
 };
 
 /// Destroys an object after a time.
