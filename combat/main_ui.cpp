@@ -93,6 +93,8 @@ void MainUI::on_start() {
 void MainUI::UI_Ini() {
     core::StatusManager& figures = *StatusManager;
     figures.Make_Base();
+    // On a first run the finals are still 0, which would be a defeat in the first frame.
+    figures.Make_Final();
     figures.Make_Enemy_FinalStatus();
     // Stand-ins until a monster comes on.
     figures.EnemyMaxHP_Final = 1;
@@ -110,7 +112,7 @@ void MainUI::UI_Ini() {
     Potion_Label->set_text(std::to_string(save().get(keys::Potion)));
 }
 
-/// By now the finals follow the new bases and the passive skills.
+/// By now the passive skills have raised the maximum.
 Routine MainUI::refill_soon() {
     co_await seconds(0.1f);
     StatusManager->CurHP = StatusManager->MaxHP_Final;
