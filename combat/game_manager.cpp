@@ -98,7 +98,8 @@ void GameManager::change_music(const platform::Sound& tune) {
 // The clock and the tallies.
 
 void GameManager::CountTime() {
-    SpendTime = static_cast<float>(platform::total_seconds(engine().clock().now() - CheckStartTime));
+    SpendTime =
+        static_cast<float>(platform::total_seconds(engine().clock().now() - CheckStartTime));
     // A device clock that was set back shows as 00:00.
     const float shown = std::max(SpendTime, 0.0f);
     if (const int whole = core::truncated(shown); whole != clock_seconds_shown_) {

@@ -68,7 +68,7 @@ public:
 private:
     void on_create() override;
     void on_start() override;
-    void on_frame() override;
+    void on_late_frame() override;
 
     Routine BattleStart();
     Routine Check_Conversation();

@@ -67,8 +67,9 @@ void Stage::Parsing_Conversation() {
 }
 
 /// While a talk is open a run starts every frame. Some run is then always about to end its wait,
-/// which is what brings the button back after each press.
-void Stage::on_frame() {
+/// which is what brings the button back after each press. Looking late in the frame keeps the
+/// clear screen from flashing up before the talk that covers it.
+void Stage::on_late_frame() {
     for (int talk = 0; talk <= mm; ++talk) {
         if (is_due(talk)) {
             start(Check_Conversation());

@@ -57,7 +57,8 @@ void CardManager::Set_Dec() {
             continue;
         }
         const core::Row& character = Parser->character(id);
-        auto& icon = copy_onto(*CharacterIcon_Template, *Target[position]).get<CharacterIcon_Templet>();
+        auto& icon =
+            copy_onto(*CharacterIcon_Template, *Target[position]).get<CharacterIcon_Templet>();
         CharacterIconInDec[position] = icon;
         CharacterID[position] = id;
         Skill_ID[position] = character.text("BaseSkill");

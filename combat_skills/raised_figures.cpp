@@ -77,10 +77,14 @@ void SkillManager::stop_raising_all() {
 
 void SkillManager::describe_raised_figures(Description<SkillManager> type) {
     [&]<int... Row>(std::integer_sequence<int, Row...>) {
-        (declare(type, raised_figures[Row].trigger_result, &SkillManager::raise_for_one_action<Row>), ...);
-        (declare(type, raised_figures[Row].timed_result, &SkillManager::raise_until_stopped<Row>), ...);
+        (declare(type, raised_figures[Row].trigger_result,
+                 &SkillManager::raise_for_one_action<Row>),
+         ...);
+        (declare(type, raised_figures[Row].timed_result, &SkillManager::raise_until_stopped<Row>),
+         ...);
         (declare(type, raised_figures[Row].stop, &SkillManager::stop_raising<Row>), ...);
-    }(std::make_integer_sequence<int, std::size(raised_figures)>{});
+    }
+    (std::make_integer_sequence<int, std::size(raised_figures)>{});
 }
 
 }  // namespace combat_skills

@@ -76,7 +76,8 @@ void Taming::Open_Timing() {
     Attack_Button->hide();
     reset_props();
     WeaponManager->ReWeaponIndex = WeaponManager->ActiveWeaponIndex;
-    WeaponManager->ChangeWeaponIcon(static_cast<int>(WeaponManager->Weapon_List_InScene.size()) - 1);
+    WeaponManager->ChangeWeaponIcon(static_cast<int>(WeaponManager->Weapon_List_InScene.size()) -
+                                    1);
     start("Befor_Taiming_Co");
 }
 

@@ -10,10 +10,12 @@ namespace combat_skills {
 /// The phases of a two-handed swing; `Ready` is the wind-up and `End` the recovery.
 enum class PlayerStats { Idle, Ready, Impact, End };
 
-constexpr std::string_view enumerators(PlayerStats) { return "Idle Ready Impact End"; }
+constexpr std::string_view enumerators(PlayerStats) {
+    return "Idle Ready Impact End";
+}
 
-/// Animates a two-handed sword: one wind-up, then blow after blow for as long as more are asked for.
-/// Each clip's last event calls the next phase.
+/// Animates a two-handed sword: one wind-up, then blow after blow for as long as more are asked
+/// for. Each clip's last event calls the next phase.
 class TwoHandsSword_Ani : public HeldWeapon {
 public:
     static void describe(Description<TwoHandsSword_Ani> type);

@@ -37,24 +37,24 @@ void Weapon_Anim::on_frame() {
         Input_Attack();
     }
     switch (WeaponManager->weaponaction) {
-    case WeaponAction::Attack:
-        if (attacks_allowed() && has_uses()) {
-            swing(weaponanitype == WeaponAniType::Two && !BeforeHand);
-        }
-        break;
-    case WeaponAction::Ready:
-        Act_Ready();
-        break;
-    case WeaponAction::Reload:
-        if (WeaponManager->animation_playing == Animation_Playing::Off && attacks_allowed()) {
-            Act_Reload();
-        }
-        break;
-    case WeaponAction::Hide:
-        Act_Hide();
-        break;
-    case WeaponAction::None:
-        break;
+        case WeaponAction::Attack:
+            if (attacks_allowed() && has_uses()) {
+                swing(weaponanitype == WeaponAniType::Two && !BeforeHand);
+            }
+            break;
+        case WeaponAction::Ready:
+            Act_Ready();
+            break;
+        case WeaponAction::Reload:
+            if (WeaponManager->animation_playing == Animation_Playing::Off && attacks_allowed()) {
+                Act_Reload();
+            }
+            break;
+        case WeaponAction::Hide:
+            Act_Hide();
+            break;
+        case WeaponAction::None:
+            break;
     }
 }
 

@@ -10,7 +10,9 @@ namespace combat_skills {
 /// Whether a weapon has one attack clip, or two that take turns.
 enum class WeaponAniType { One, Two };
 
-constexpr std::string_view enumerators(WeaponAniType) { return "One Two"; }
+constexpr std::string_view enumerators(WeaponAniType) {
+    return "One Two";
+}
 
 /// Plays the weapon bar's command on the model in hand. An attack clip's hit event is the player's
 /// hit, so the clip's length and speed are the weapon's rate of attack.

@@ -136,7 +136,8 @@ bool WeaponManager::is_in_middle(int position, float bar_x) const {
 // True while the bar is under a finger or on its way to another position.
 bool WeaponManager::is_passing(int position) const {
     const std::optional<Vec3> destination = WeaponIconScroll->spring_target();
-    return WeaponIconScroll->is_dragged() || (destination && !is_in_middle(position, destination->x));
+    return WeaponIconScroll->is_dragged() ||
+           (destination && !is_in_middle(position, destination->x));
 }
 
 void WeaponManager::leave_spent_weapon() {

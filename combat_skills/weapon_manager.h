@@ -13,9 +13,15 @@ enum class WeaponAction { None, Ready, Attack, Hide, Reload };
 enum class IsPressdButton { On, Off };
 enum class Animation_Playing { On, Off };
 
-constexpr std::string_view enumerators(WeaponAction) { return "None Ready Attack Hide Reload"; }
-constexpr std::string_view enumerators(IsPressdButton) { return "On Off"; }
-constexpr std::string_view enumerators(Animation_Playing) { return "On Off"; }
+constexpr std::string_view enumerators(WeaponAction) {
+    return "None Ready Attack Hide Reload";
+}
+constexpr std::string_view enumerators(IsPressdButton) {
+    return "On Off";
+}
+constexpr std::string_view enumerators(Animation_Playing) {
+    return "On Off";
+}
 
 /// The bar of owned weapons. The one in its middle is the current weapon: its figures are in force
 /// and its model is in the player's hand.

@@ -131,8 +131,8 @@ TEST(StageClear, PaysAndAdvancesByModeOnceHoweverFastThePlayerTaps) {
         const int gold = game.manager().GetGoldInStage;
         hammer(game, "GameManager.Go_Lobby");
 
-        EXPECT_EQ(game.scene(), c.index_after > c.index ? "Loading_Exit_Combat_NewStage"
-                                                        : "Loading_Exit_Combat");
+        EXPECT_EQ(game.scene(),
+                  c.index_after > c.index ? "Loading_Exit_Combat_NewStage" : "Loading_Exit_Combat");
         EXPECT_EQ(game.saved(c.chosen), c.index_after);
         EXPECT_EQ(game.saved(keys::Gold), gold);
         EXPECT_EQ(game.saved(keys::Iron), c.iron);
