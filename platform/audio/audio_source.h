@@ -20,6 +20,8 @@ public:
     void set_volume(float volume);
     float pitch() const { return pitch_; }
     void set_pitch(float pitch);
+    /// Holds from the next `play`.
+    void set_loop(bool loop) { loop_ = loop; }
 
     /// Plays the clip from its beginning. A hidden or disabled source stays silent.
     void play();

@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
+#include "platform/render/light.h"
 #include "platform/render/model.h"
 #include "platform/render/panel.h"
 #include "platform/render/particles.h"
@@ -12,7 +13,7 @@
 namespace platform {
 
 void register_render_components(Registry& registry) {
-    registry.add<Camera, Image, Label, Model, Panel, Particles, Polyline, Sprite, Widget>();
+    registry.add<Camera, Image, Label, Light, Model, Panel, Particles, Polyline, Sprite, Widget>();
 }
 
 }  // namespace platform

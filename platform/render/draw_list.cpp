@@ -52,12 +52,15 @@ Rect straight_fill(Rect area, Fill direction, float amount) {
 void DrawList::clear() {
     items_.clear();
     view_ = {};
+    lightings_.clear();
+    lighting_ = nullptr;
     clip_ = whole_canvas;
     space_count_ = 0;
 }
 
 void DrawList::set_view(const View& view) {
     view_ = view;
+    lighting_ = nullptr;
     space_count_ += view.spatial;
 }
 
@@ -247,7 +250,9 @@ void DrawList::mesh(const MeshData& mesh, const Matrix& matrix, const MeshPaint&
                                  paint,
                                  view_.projection * matrix,
                                  to_viewer * glm::mat3{matrix},
-                                 paint.outline * pixels_per_unit});
+                                 paint.outline * pixels_per_unit,
+                                 lighting_,
+                                 to_viewer * Vec3{matrix[3]}});
 }
 
 }  // namespace platform

@@ -3,10 +3,12 @@
 #include <glm/ext/vector_float4.hpp>
 
 #include <array>
+#include <forward_list>
 #include <span>
 #include <variant>
 #include <vector>
 
+#include "platform/render/lighting.h"
 #include "platform/render/paint.h"
 #include "platform/render/picture.h"
 #include "platform/render/text.h"
@@ -62,6 +64,8 @@ struct MeshPaint {
     float flash = 0;
     /// In units of the world. On screen it is kept between a hairline and a bold stroke.
     float outline = 0;
+    /// Light of its own, added to what it reflects.
+    Color emission{0, 0, 0};
 };
 
 struct MeshItem : DrawItem {
@@ -72,6 +76,10 @@ struct MeshItem : DrawItem {
     glm::mat3 facing;
     /// The outline's width in canvas pixels, times w.
     float outline = 0;
+    /// Null for the standard shading.
+    const Lighting* lighting = nullptr;
+    /// Where the mesh stands, measured as the lighting's places are.
+    Vec3 place{0};
 };
 
 /// One frame's drawing, from back to front, with whatever cannot be seen already left out. It needs
@@ -84,6 +92,8 @@ public:
 
     /// Applies to what is added from now on, as does the clip rectangle.
     void set_view(const View& view);
+    /// Lasts until the view is next set.
+    void set_lighting(const Lighting& lighting) { lighting_ = &lightings_.emplace_front(lighting); }
     const View& view() const { return view_; }
     void set_clip(const Rect& clip) { clip_ = clip.intersection(whole_canvas); }
 
@@ -128,6 +138,8 @@ private:
 
     std::vector<Item> items_;
     View view_;
+    std::forward_list<Lighting> lightings_;
+    const Lighting* lighting_ = nullptr;
     Rect clip_ = whole_canvas;
     int space_count_ = 0;
 };

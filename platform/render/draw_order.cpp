@@ -4,6 +4,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/light.h"
 #include "platform/render/panel.h"
 #include "platform/scene/engine.h"
 
@@ -85,6 +86,9 @@ void draw_camera(const Camera& camera, const std::vector<DrawPlacement>& order, 
     list.set_clip(clip);
     list.picture(stock_pictures::white, Matrix{1}, camera.viewport, {camera.background});
     list.set_view(camera.view());
+    if (const std::optional<Lighting> lighting = Light::seen_by(camera)) {
+        list.set_lighting(*lighting);
+    }
     for (const bool solids : {true, false}) {
         for (const DrawPlacement& entry : order) {
             if (entry.drawable && camera.sees(entry.layer) &&

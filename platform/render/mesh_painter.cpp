@@ -23,15 +23,17 @@ uniform mat4 projection;
 uniform mat3 facing;
 uniform vec4 tint;
 uniform vec2 grey_and_flash;
+uniform vec3 emission;
 out vec4 color;
 out vec3 turned;
 out float lit_share;
 void main() {
     gl_Position = canvas_to_clip(projection * vec4(position, 1.0));
     turned = normalize(facing * normal);
-    vec3 plain = greyed(rgba.rgb * tint.rgb, grey_and_flash.x);
+    vec3 plain = greyed(rgba.rgb * tint.rgb + emission, grey_and_flash.x);
     color = vec4(mix(plain, vec3(1.0), grey_and_flash.y), rgba.a * tint.a);
-    lit_share = (1.0 - glow) * (1.0 - grey_and_flash.y);
+    float own_light = max(glow, min(max(emission.r, max(emission.g, emission.b)), 1.0));
+    lit_share = (1.0 - own_light) * (1.0 - grey_and_flash.y);
 })";
 
 constexpr const char* body_fragment_source = R"(
@@ -51,6 +53,63 @@ void main() {
     vec2 steps = clamp(past_edges * vec2(50.0, 180.0), 0.0, 1.0) * lit_share;
     vec3 lit = color.rgb * mix(vec3(1.0), shade, steps.x);
     lit += min(color.rgb * 2.0, 1.0 - lit) * glint_strength * steps.y;
+    pixel = vec4(lit * color.a, color.a);
+})";
+
+constexpr const char* lit_vertex_source = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 3) in vec4 rgba;
+layout(location = 4) in float glow;
+uniform mat4 projection;
+uniform mat3 facing;
+uniform mat3 axes;
+uniform vec3 place;
+uniform vec4 tint;
+uniform vec2 grey_and_flash;
+uniform vec3 emission;
+out vec4 color;
+out vec3 turned;
+out vec3 point;
+flat out vec3 own_light;
+flat out float lit_share;
+void main() {
+    gl_Position = canvas_to_clip(projection * vec4(position, 1.0));
+    turned = normalize(facing * normal);
+    point = place + axes * position;
+    color = vec4(greyed(rgba.rgb * tint.rgb, grey_and_flash.x), rgba.a * tint.a);
+    own_light = greyed(emission, grey_and_flash.x) + grey_and_flash.y;
+    lit_share = 1.0 - glow;
+})";
+
+// The sun falls in two flat steps, and a lamp in one that fades with the distance.
+static_assert(Lighting::most_lamps == 4);
+constexpr const char* lit_fragment_source = R"(
+in vec4 color;
+in vec3 turned;
+in vec3 point;
+flat in vec3 own_light;
+flat in float lit_share;
+out vec4 pixel;
+uniform vec3 ambient;
+uniform vec3 sun;
+uniform vec3 to_sun;
+uniform int lamp_count;
+uniform vec3 lamp_places[4];
+uniform vec3 lamp_colors[4];
+uniform float lamp_ranges[4];
+vec3 lamp(int index) {
+    vec3 way = lamp_places[index] - point;
+    float fade = max(1.0 - dot(way, way) / (lamp_ranges[index] * lamp_ranges[index]), 0.0);
+    return lamp_colors[index] * fade * fade * clamp(dot(turned, way) * 12.0, 0.15, 1.0);
+}
+void main() {
+    vec2 steps = clamp((dot(turned, to_sun) - vec2(0.05, 0.55)) * 50.0, 0.0, 1.0);
+    vec3 light = ambient + sun * dot(steps, vec2(0.55, 0.45)) + lamp(0) + lamp(1);
+    if (lamp_count > 2) {
+        light += lamp(2) + lamp(3);
+    }
+    vec3 lit = min(color.rgb * mix(vec3(1.0), light, lit_share) + own_light, 1.0);
     pixel = vec4(lit * color.a, color.a);
 })";
 
@@ -123,7 +182,26 @@ MeshPainter::MeshPainter()
     glUniform1f(shader.uniform("glint_strength"), toon::glint_strength);
 }
 
-void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scale) const {
+const MeshPainter::BodyPass& MeshPainter::lit_pass(const Lighting& lighting) {
+    if (!lit_body_) {
+        lit_body_.emplace(lit_vertex_source, lit_fragment_source);
+    }
+    const Shader& shader = lit_body_->shader;
+    shader.use();
+    glUniform3fv(shader.uniform("ambient"), 1, glm::value_ptr(lighting.ambient));
+    glUniform3fv(shader.uniform("sun"), 1, glm::value_ptr(lighting.sun));
+    glUniform3fv(shader.uniform("to_sun"), 1, glm::value_ptr(lighting.to_sun));
+    glUniform1i(shader.uniform("lamp_count"), lighting.lamp_count);
+    constexpr int lamps = Lighting::most_lamps;
+    glUniform3fv(shader.uniform("lamp_places"), lamps, glm::value_ptr(lighting.lamp_places[0]));
+    glUniform3fv(shader.uniform("lamp_colors"), lamps, glm::value_ptr(lighting.lamp_colors[0]));
+    glUniform1fv(shader.uniform("lamp_ranges"), lamps, lighting.lamp_ranges.data());
+    return *lit_body_;
+}
+
+void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scale) {
+    const Lighting* lighting = meshes.front()->lighting;
+    const BodyPass& body = lighting ? lit_pass(*lighting) : body_;
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     for (GLuint attribute = 0; attribute < attribute_count; ++attribute) {
@@ -137,11 +215,11 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     if (fading) {
         // With the depths laid down first, a fading figure shows its skin and not its insides.
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        draw_bodies(meshes);
+        draw_bodies(body, meshes);
         draw_hulls(meshes, 0, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
-    draw_bodies(meshes);
+    draw_bodies(body, meshes);
     draw_hulls(meshes, 0, 1);
     if (!fading) {
         // A half-clear rim smooths the outline's steps for far less than multisampling costs.
@@ -151,13 +229,19 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) const {
-    body_.shader.use();
+void MeshPainter::draw_bodies(const BodyPass& pass, std::span<const MeshItem* const> meshes) const {
+    pass.shader.use();
     glCullFace(GL_BACK);
     for (const MeshItem* item : meshes) {
-        glUniform2f(grey_and_flash_, std::clamp(item->paint.grey, 0.0f, 1.0f),
+        glUniform2f(pass.grey_and_flash, std::clamp(item->paint.grey, 0.0f, 1.0f),
                     std::clamp(item->paint.flash, 0.0f, 1.0f));
-        body_.draw(*item, item->paint.tint);
+        const Color emission = item->paint.emission;
+        glUniform3f(pass.emission, emission.r, emission.g, emission.b);
+        if (item->lighting != nullptr) {
+            glUniformMatrix3fv(pass.axes, 1, GL_FALSE, glm::value_ptr(item->facing));
+            glUniform3fv(pass.place, 1, glm::value_ptr(item->place));
+        }
+        pass.draw(*item, item->paint.tint);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/render/draw_list.h"
@@ -7,14 +8,16 @@
 
 namespace platform {
 
-/// Draws meshes in flat colour with one shade and one highlight, lit from the viewer's upper left,
-/// inside a dark outline made from the back faces of a slightly swollen copy.
+/// Draws meshes in flat colour with one shade and one highlight, lit from the viewer's upper left
+/// or by the scene's lights, inside a dark outline made from the back faces of a slightly swollen
+/// copy.
 class MeshPainter {
 public:
     MeshPainter();
 
-    /// `pixel_scale` is the surface's pixels to one canvas pixel.
-    void draw(std::span<const MeshItem* const> meshes, float pixel_scale) const;
+    /// The meshes are of one space, and so share their lighting. `pixel_scale` is the surface's
+    /// pixels to one canvas pixel.
+    void draw(std::span<const MeshItem* const> meshes, float pixel_scale);
 
 private:
     /// A shader and the uniforms that bodies and hulls have in common.
@@ -28,12 +31,23 @@ private:
         int color = shader.uniform("tint");
     };
 
-    void draw_bodies(std::span<const MeshItem* const> meshes) const;
+    struct BodyPass : Pass {
+        using Pass::Pass;
+
+        int grey_and_flash = shader.uniform("grey_and_flash");
+        int emission = shader.uniform("emission");
+        int axes = shader.uniform("axes");
+        int place = shader.uniform("place");
+    };
+
+    const BodyPass& lit_pass(const Lighting& lighting);
+    void draw_bodies(const BodyPass& pass, std::span<const MeshItem* const> meshes) const;
     void draw_hulls(std::span<const MeshItem* const> meshes, float widening, float opacity) const;
 
-    Pass body_;
+    BodyPass body_;
+    /// Made for the first scene that has a light.
+    std::optional<BodyPass> lit_body_;
     Pass hull_;
-    int grey_and_flash_ = body_.shader.uniform("grey_and_flash");
     int width_and_widening_ = hull_.shader.uniform("width_and_widening");
 };
 

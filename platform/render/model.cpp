@@ -64,7 +64,7 @@ void Model::describe(Description<Model> type) {
     declare(type, "shape", &Model::shape_);
     declare(type, "size", &Model::size_);
     declare(type, "parts", &Model::parts_);
-    DECLARE(type, flash, outline);
+    DECLARE(type, flash, outline, emission);
 }
 
 void Model::set_file(std::string_view path) {
@@ -133,7 +133,7 @@ void Model::draw(DrawList& list, const Paint& paint) {
     const Matrix placing = list.view().spatial ? Matrix{1} : onto_canvas(world);
     const float scale = glm::length(Vec3{placing * world[1]});
     const MeshPaint mesh_paint{paint.color, paint.grey, flash,
-                               outline * toon::outline_width * scale};
+                               outline * toon::outline_width * scale, emission};
     list.begin_solid();
     for (std::size_t index = 0; index < std::min(parts_.size(), data().parts.size()); ++index) {
         if (const Object* part = parts_[index].get(); part && part->is_shown()) {

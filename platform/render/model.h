@@ -31,6 +31,8 @@ public:
     float flash = 0;
     /// Multiplies the outline's width; 0 for none.
     float outline = 1;
+    /// Light of its own, which shows in the dark too. `color` is what it reflects.
+    Color emission{0, 0, 0};
 
     /// Replaces the figure and its parts.
     void set_file(std::string_view path);
