@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/vocabulary.h"
+#include "lobby/vocabulary.h"
 
 namespace lobby {
-
-using namespace platform::vocabulary;
 
 /// The language that the player last picked, or else the device's, or else English.
 std::string starting_language(const platform::SaveStore& save, std::string_view system_language);
@@ -19,7 +17,7 @@ public:
     /// By its English name.
     std::string Language = "English";
     /// Shows the language's own name; may be unset.
-    Ref<platform::Label> Name;
+    Ref<Label> Name;
     /// Shown while this is the game's language; may be unset.
     Ref<Object> Mark;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/vocabulary.h"
+#include "lobby/vocabulary.h"
 #include "platform/services/subscription.h"
 
 namespace core {
@@ -12,8 +12,6 @@ class VFX;
 }  // namespace core
 
 namespace lobby {
-
-using namespace platform::vocabulary;
 
 class LanguageSelector;
 
@@ -32,7 +30,7 @@ public:
     Ref<Object> StartFadeOut;
     Ref<core::VFX> VFX;
     Ref<core::Parser> Parser;
-    Ref<platform::Label> TestCloud_Label;
+    Ref<Label> TestCloud_Label;
     /// The buttons that only a returning player is offered.
     Ref<Object> Returning_Ob;
     /// Asks before a new game replaces the save.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/center_message.h"
+#include "lobby/vocabulary.h"
 #include "platform/storage/date_time.h"
 
 namespace core {
@@ -11,8 +12,6 @@ class VFX;
 }
 
 namespace lobby {
-
-using namespace platform::vocabulary;
 
 /// What a visit to the title brings: the seven login rewards, the iron mined while away and the
 /// day's news. All go by the time server, and nothing happens on a visit when it is silent.
@@ -31,8 +30,8 @@ public:
     int GetDayCount = 0;
     Ref<core::VFX> VFX;
     Ref<Object> AutoRewards;
-    Ref<platform::Label> AutoRewardsTimeSpan;
-    Ref<platform::Label> AutoRewardsTimeText;
+    Ref<Label> AutoRewardsTimeSpan;
+    Ref<Label> AutoRewardsTimeText;
     Ref<Object> Event_Window;
     /// The server's time on this visit.
     platform::DateTime InternetTime;

@@ -3,11 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/vocabulary.h"
+#include "lobby/vocabulary.h"
 
 namespace lobby {
-
-using namespace platform::vocabulary;
 
 /// Loads the title in the background behind a progress bar, and holds it back. No shipped scene
 /// carries one.

@@ -4,15 +4,13 @@
 
 #include <vector>
 
-#include "platform/scene/behaviour.h"
+#include "lobby/vocabulary.h"
 
 namespace platform {
 class Panel;
 }
 
 namespace lobby {
-
-using namespace platform::vocabulary;
 
 /// Hides its object unless the game was started with `--developer`.
 class DeveloperOnly : public Behaviour {
