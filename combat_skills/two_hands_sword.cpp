@@ -19,15 +19,7 @@ void TwoHandsSword_Ani::describe(Description<TwoHandsSword_Ani> type) {
 }
 
 void TwoHandsSword_Ani::on_start() {
-    started_ = true;
     Play_Idle();
-}
-
-// A talk hides the sword and stops its clip, and with no clip playing it would never swing again.
-void TwoHandsSword_Ani::on_enable() {
-    if (started_) {
-        Play_Stand();
-    }
 }
 
 void TwoHandsSword_Ani::on_frame() {

@@ -44,12 +44,9 @@ public:
 private:
     void on_start() override;
     void on_frame() override;
-    void on_enable() override;
 
     Routine Do_Stand();
     Routine NextAnimWait(float wait_time);
-
-    bool started_ = false;
 };
 
 }  // namespace combat_skills

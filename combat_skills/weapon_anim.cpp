@@ -1,7 +1,5 @@
 #include "combat_skills/weapon_anim.h"
 
-#include <utility>
-
 #include "combat/enemy.h"
 #include "combat/game_manager.h"
 #include "combat/infinity_attack.h"
@@ -23,13 +21,6 @@ void Weapon_Anim::describe(Description<Weapon_Anim> type) {
 
 void Weapon_Anim::on_start() {
     WeaponManager->animation_playing = Animation_Playing::Off;
-}
-
-// A talk hides the weapon, which cuts its waits short. They would hold attacks back for good.
-void Weapon_Anim::on_enable() {
-    if (std::exchange(waits_running_, 0) > 0) {
-        start(NextAnimWait(0));
-    }
 }
 
 void Weapon_Anim::on_frame() {
@@ -93,13 +84,11 @@ void Weapon_Anim::Act_Hide() {
 }
 
 Routine Weapon_Anim::NextAnimWait(float wait_time) {
-    ++waits_running_;
     WeaponManager->animation_playing = Animation_Playing::On;
     allow_attacks(false);
     co_await seconds(wait_time);
     WeaponManager->animation_playing = Animation_Playing::Off;
     allow_attacks(true);
-    --waits_running_;
 }
 
 void Weapon_Anim::Start_Ani() {

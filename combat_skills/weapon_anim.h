@@ -50,7 +50,6 @@ public:
 private:
     void on_start() override;
     void on_frame() override;
-    void on_enable() override;
 
     /// Holds attacks back while a clip of that many seconds plays.
     Routine NextAnimWait(float wait_time);
@@ -58,8 +57,6 @@ private:
     Routine flashthemuzzle_2() { return flash(muzzle_2); }
     Routine flash(Ref<Object> flare);
     void swing(bool second_clip);
-
-    int waits_running_ = 0;
 };
 
 }  // namespace combat_skills
