@@ -170,7 +170,8 @@ void Loading_ExitCombat::ShowRewardedAd() {
 }
 
 void Loading_Exit_Combat_NewStage::describe(Description<Loading_Exit_Combat_NewStage> type) {
-    DECLARE(type, CharacterImage, BackGroundImage, MapName, CharacterCamera, width, Opened, Finished);
+    DECLARE(type, CharacterImage, BackGroundImage, MapName, CharacterCamera, width, Opened,
+            Finished);
     DECLARE(type, ComfirmButton);
 }
 
@@ -186,7 +187,8 @@ void Loading_Exit_Combat_NewStage::on_start() {
     if (table.has_row(row)) {
         name_opened(mode, row);
     } else {
-        MapName->set_term(mode == GameMode::Tower ? "NewStage_TowerFinished" : "NewStage_StoryFinished");
+        MapName->set_term(mode == GameMode::Tower ? "NewStage_TowerFinished"
+                                                  : "NewStage_StoryFinished");
     }
     show_boss(*CharacterImage, nearest_row(table, row));
     show_backdrop(*BackGroundImage, nearest_row(table, row));

@@ -1,6 +1,7 @@
 #pragma once
 
-// The small scenes on either side of a battle. Each reads what it shows from the save and the tables.
+// The small scenes on either side of a battle. Each reads what it shows from the save and the
+// tables.
 
 #include <array>
 

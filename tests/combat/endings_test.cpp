@@ -1,10 +1,10 @@
-#include "battle.h"
 #include "combat/rules.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/image.h"
 #include "platform/services/game_service.h"
 #include "platform/services/local/local_services.h"
 #include "platform/services/services.h"
+#include "support/battle.h"
 
 namespace test {
 namespace {

@@ -1,9 +1,9 @@
-#include "battle.h"
 #include "combat_skills/skill_manager.h"
 #include "combat_skills/weapon_icon.h"
 #include "combat_skills/weapon_manager.h"
 #include "platform/render/label.h"
 #include "platform/widgets/bar.h"
+#include "support/battle.h"
 
 namespace test {
 namespace {

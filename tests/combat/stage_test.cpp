@@ -1,9 +1,9 @@
-#include "battle.h"
 #include "combat/infinity_attack.h"
 #include "combat/pop_ups.h"
 #include "platform/render/image.h"
 #include "platform/services/adverts.h"
 #include "platform/services/services.h"
+#include "support/battle.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "battle.h"
+#include "support/battle.h"
 
 namespace test {
 
