@@ -51,7 +51,8 @@ void InfinityAttack::describe(Description<InfinityAttack> type) {
 
 // The combo.
 
-void InfinityAttack::on_frame() {
+/// Late, so that it also catches a message that was sent in this frame.
+void InfinityAttack::on_late_frame() {
     if (InfinityAttack_Time) {
         MainUI->CenterMassage_Text->hide();
     }

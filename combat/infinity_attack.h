@@ -84,7 +84,7 @@ public:
     void Skill_1_FX_SetActive();
 
 private:
-    void on_frame() override;
+    void on_late_frame() override;
 
     Routine burst();
     Routine time_charge();

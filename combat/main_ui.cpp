@@ -30,6 +30,7 @@ namespace {
 
 namespace keys = core::keys;
 
+constexpr char no_potion_term[] = "Not Enough Potion";
 constexpr float low_hit_points = 0.4f;
 /// The shares of the gap that a trailing bar closes in a second.
 constexpr float monster_trail_rate = 4;
@@ -214,7 +215,10 @@ void MainUI::Potion() {
         Potion_Label->set_text(std::to_string(save().get(keys::Potion)));
         replay(*Potion_FX);
     } else if (save().get(keys::Potion) <= 0) {
-        Send_CenterMassage("Not Enough Potion");
+        // The automatic potion asks every frame, which would hold the message at its beginning.
+        if (!CenterMassage_Text->is_shown() || CenterMassage_Text->term() != no_potion_term) {
+            Send_CenterMassage(no_potion_term);
+        }
     }
 }
 

@@ -1,8 +1,4 @@
 #include "combat/infinity_attack.h"
-#include "combat/pop_ups.h"
-#include "platform/render/image.h"
-#include "platform/services/adverts.h"
-#include "platform/services/services.h"
 #include "support/battle.h"
 
 namespace test {
@@ -77,6 +73,9 @@ TEST(Combo, PaysThreeHitsATapAndOneMoreAndThrowsCoinsMeanwhile) {
     for (int taps = 0; taps < 4; ++taps) {
         game.press("InfinityAttack.SkillAction");
     }
+    game.set(keys::Potion, 0);
+    game.press("MainUI.Potion");
+    EXPECT_FALSE(game.shows("Not Enough Potion"));
     game.wait_until([&] { return combo.OnInfiniteAttackTime; }, 5);
     EXPECT_FALSE(game.can_press("InfinityAttack.SkillAction"));
     game.wait_until([&] { return !combo.OnInfiniteAttackTime; });
