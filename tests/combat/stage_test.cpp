@@ -43,6 +43,7 @@ TEST(LineUp, EveryStoryStageCanBeGoneThroughWithItsTalksModelsAndTaming) {
         });
         EXPECT_EQ(game.stage().Current_TimeInStage, game.stage().mm + 1);
     }
+    EXPECT_EQ(game.saved(keys::TimingCountPet_BestRecord), 2 * game.tables().Pet_Base.size());
 }
 
 TEST(Talk, HoldsBackTheFirstMonsterAndLetsTheFirstLineBeRead) {
