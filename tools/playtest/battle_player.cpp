@@ -96,6 +96,7 @@ bool BattlePlayer::wants_pet() const {
            !driver_.get("Enemy_New.MonsterCount_Label").flag();
 }
 
+/// The marker stops where it is when the finger comes down.
 void BattlePlayer::wait_for_taming_marker() {
     constexpr float window_centre = 360;
     constexpr double longest_wait = 10;
@@ -103,15 +104,11 @@ void BattlePlayer::wait_for_taming_marker() {
     const auto& taming = driver_.engine().find("Taming")->get<combat_skills::Taming>();
     const float half_window = static_cast<float>(taming.TamingBarSize) / 2;
     const double deadline = driver_.engine().time() + longest_wait;
-    while (driver_.engine().time() < deadline) {
-        const float before = taming.Point->position().x;
+    const auto is_inside = [&] {
+        return std::abs(taming.Point->position().x - window_centre) < half_window;
+    };
+    while (is_inside() != tactics_.catches_pets && driver_.engine().time() < deadline) {
         driver_.frame();
-        // The marker moves on for a frame while the finger is down.
-        const float off_centre = std::abs(2 * taming.Point->position().x - before - window_centre);
-        if (tactics_.catches_pets ? off_centre < half_window / 2
-                                  : off_centre > half_window * 1.5f) {
-            return;
-        }
     }
 }
 
