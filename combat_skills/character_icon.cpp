@@ -12,7 +12,7 @@ namespace combat_skills {
 void CharacterIcon_Templet::describe(Description<CharacterIcon_Templet> type) {
     DECLARE(type, Frame, CharacterIcon_Sprite, CombatType, SkillIcon, Skill_Ob);
     DECLARE(type, Level_V, CardLeftTime, Star_1, Star_2, Star_3, Star_4, Star_5, Star_6, Star_7);
-    DECLARE(type, CharacterIndex, DecOrder, CharacterInven, Press_InCombatIntroScene);
+    DECLARE(type, CharacterIndex, DecOrder, CharacterInven, UI_MapScean, Press_InCombatIntroScene);
 }
 
 void CharacterIcon_Templet::show_character(const core::Row& character) {
@@ -26,6 +26,9 @@ void CharacterIcon_Templet::show_grade(int grade) {
 }
 
 void CharacterIcon_Templet::Press_InCombatIntroScene() {
+    if (UI_MapScean) {
+        UI_MapScean->send("Select_Character", CharacterIndex);
+    }
     CharacterInven->show();
 }
 

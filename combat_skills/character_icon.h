@@ -22,6 +22,8 @@ public:
     int CharacterIndex = 0;
     int DecOrder = 0;
     Ref<Object> CharacterInven;
+    /// The lobby's controller, which is told whose card was pressed.
+    Ref<Object> UI_MapScean;
 
     /// Shows the face, the rarity and the combat type of a row of the character table.
     void show_character(const core::Row& character);

@@ -4,9 +4,12 @@
 #include "lobby/bars.h"
 #include "lobby/calendar.h"
 #include "lobby/community.h"
+#include "lobby/deck_slot.h"
 #include "lobby/fairy.h"
 #include "lobby/language_selector.h"
+#include "lobby/map_icon.h"
 #include "lobby/option_intro.h"
+#include "lobby/party_views.h"
 #include "lobby/reward_combat_intro.h"
 #include "lobby/title.h"
 #include "lobby/title_daily_rewards.h"
@@ -36,6 +39,11 @@ void register_behaviours(platform::Registry& registry) {
     registry.add<BottomManu>();
     registry.add<TopManu>();
     registry.add<UI_MapScean>();
+    registry.add<MapIconMapScean>();
+    registry.add<Dec_CombatIntro>();
+    registry.add<StatusView>();
+    registry.add<DeckCardView>();
+    registry.add<WeaponPanel>();
 }
 
 }  // namespace lobby
