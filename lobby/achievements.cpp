@@ -5,6 +5,7 @@
 #include "core/game_mode.h"
 #include "core/parser.h"
 #include "core/wallet.h"
+#include "lobby/progress.h"
 #include "platform/render/label.h"
 #include "platform/scene/describe.h"
 #include "platform/widgets/bar.h"
@@ -14,13 +15,6 @@ namespace lobby {
 namespace keys = core::keys;
 
 namespace {
-
-int count_owned(const platform::SaveStore& save, const core::Table& table,
-                std::string_view id_column) {
-    return static_cast<int>(std::ranges::count_if(table, [&](const core::Row& row) {
-        return save.get_or(keys::owned(row.text(id_column)), 0) > 0;
-    }));
-}
 
 int count_cleared_dungeons(const platform::SaveStore& save) {
     int cleared = 0;

@@ -7,6 +7,7 @@
 #include "core/parser.h"
 #include "core/scenes.h"
 #include "core/wallet.h"
+#include "lobby/progress.h"
 #include "lobby/ui_map_scean.h"
 #include "platform/resources/settings.h"
 #include "platform/services/clock.h"
@@ -148,10 +149,7 @@ void UI_MapScean::Close_RankWindow() {
 
 void UI_MapScean::Go_Rank() {
     Close_RankWindow();
-    const auto owned =
-        std::ranges::count_if(Parser->Character_Base_List, [this](const core::Row& card) {
-            return save().get(keys::owned(card.text("CharacterID"))) > 0;
-        });
+    const int owned = count_owned(save(), Parser->Character_Base_List, "CharacterID");
     core::report_score(engine(), core::leaderboard::owned_characters, owned);
     Show_LeaderBoard();
 }

@@ -47,4 +47,8 @@ constexpr const char* entry_button_picture(bool open) {
     return open ? "ui/button_gold" : "ui/button_grey";
 }
 
+/// How many different cards, weapons or pets of a table the player owns.
+int count_owned(const platform::SaveStore& save, const core::Table& table,
+                std::string_view id_column);
+
 }  // namespace lobby
