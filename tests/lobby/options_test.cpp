@@ -91,9 +91,9 @@ TEST_F(Options, ARestoreBringsBackEveryMirroredKey) {
     auto expected = snapshot();
 
     // Everything changes that the mirror is meant to hold, judged by the save and not by its list.
-    const testing::Matcher<std::string> unmirrored = testing::AnyOf(
-        testing::StartsWith("Skill_"), testing::StartsWith("Achivement_Box"),
-        testing::StartsWith("GetDay_DailyRewardPackage"), "Check_Start");
+    const testing::Matcher<std::string> unmirrored =
+        testing::AnyOf(testing::StartsWith("Skill_"), testing::StartsWith("Achivement_Box"),
+                       testing::StartsWith("GetDay_DailyRewardPackage"), "Check_Start");
     for (const auto& [name, value] : expected) {
         if (!unmirrored.Matches(name)) {
             game.save(name, "changed");
@@ -172,11 +172,24 @@ TEST_F(Options, WhateverTheCloudHoldsAnAcceptedBackupIsPlayable) {
     game.press("Option_Intro.SaveCloud");
     auto mirrored = lobby::mirrored_keys(game.find<core::Parser>());
     // Of the many items, only the one in use matters to the lobby.
-    std::erase_if(mirrored, [](const auto& key) { return !key.item.empty() && key.item != "Weapon_4"; });
-    const std::optional<SavedValue> junk[] = {
-        std::nullopt, true, "", "Tower", "DailyDungeon", "Pet_11", "Character_358",
-        "12/31/9999 23:59:59", "01/01/0001 00:00:00", "\xff%s", std::int64_t{-1}, std::int64_t{3},
-        std::int64_t{60}, std::int64_t{83}, std::int64_t{0x7fff'ffff}, std::int64_t{0x1'8000'0000}};
+    std::erase_if(mirrored,
+                  [](const auto& key) { return !key.item.empty() && key.item != "Weapon_4"; });
+    const std::optional<SavedValue> junk[] = {std::nullopt,
+                                              true,
+                                              "",
+                                              "Tower",
+                                              "DailyDungeon",
+                                              "Pet_11",
+                                              "Character_358",
+                                              "12/31/9999 23:59:59",
+                                              "01/01/0001 00:00:00",
+                                              "\xff%s",
+                                              std::int64_t{-1},
+                                              std::int64_t{3},
+                                              std::int64_t{60},
+                                              std::int64_t{83},
+                                              std::int64_t{0x7fff'ffff},
+                                              std::int64_t{0x1'8000'0000}};
     std::mt19937 random{1};
     int accepted = 0;
     for (int round = 0; round < 400; ++round) {

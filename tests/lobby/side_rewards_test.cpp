@@ -67,8 +67,9 @@ TEST(RewardCorner, TheTrophyBoxTakesTenTrophies) {
 }
 
 TEST(RewardCorner, ABrokenBoxCostsNothing) {
-    test::Game game{playtest::Options{}, {{"tables/RandomBox/TimeBonus.csv", ""},
-                                          {"tables/RandomBox/StageClear.csv", "ItemID\nGold\n"}}};
+    test::Game game{playtest::Options{},
+                    {{"tables/RandomBox/TimeBonus.csv", ""},
+                     {"tables/RandomBox/StageClear.csv", "ItemID\nGold\n"}}};
     test::boot_quietly(game);
     game.set(keys::StageClearTrophy, 10);
     game.load("Combat_Intro");

@@ -169,9 +169,8 @@ TEST(OfflineIron, OneForEachFullHalfMinuteAndNoneForAClockSetBack) {
     game.boot();
     game.wait(0.5);
     game.set(keys::Check_Start, true);
-    for (const auto& [away, iron, span] : {std::tuple{7205s, 240, "2 : 0 : 5"},
-                                           {29s, 0, "0 : 0 : 29"},
-                                           {-3600s, 0, "0 : 0 : 0"}}) {
+    for (const auto& [away, iron, span] :
+         {std::tuple{7205s, 240, "2 : 0 : 5"}, {29s, 0, "0 : 0 : 29"}, {-3600s, 0, "0 : 0 : 0"}}) {
         game.set(keys::Iron, 1000);
         revisit(game, away);
         EXPECT_EQ(game.saved(keys::Iron), 1000 + iron);
@@ -192,9 +191,9 @@ TEST(LoginRewards, GoByTheTimeServerAndWaitWhenItFails) {
     };
 
     const DateTime first_visit = game.saved(keys::AutoRewardsTime_Title);
-    for (const std::string& head : {"HTTP/1.1 500 Broken\r\nDate: " + date,
-                                    std::string{"HTTP/1.1 200 OK"},
-                                    std::string{"HTTP/1.1 200 OK\r\nDate: soon"}, std::string{}}) {
+    for (const std::string& head :
+         {"HTTP/1.1 500 Broken\r\nDate: " + date, std::string{"HTTP/1.1 200 OK"},
+          std::string{"HTTP/1.1 200 OK\r\nDate: soon"}, std::string{}}) {
         visit(head);
         EXPECT_TRUE(game.can_press("Title.Button_Game")) << head;
         EXPECT_EQ(game.saved(keys::AutoRewardsTime_Title), first_visit) << head;
