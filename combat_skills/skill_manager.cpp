@@ -4,6 +4,7 @@
 #include "combat/game_manager.h"
 #include "combat/infinity_attack.h"
 #include "combat/main_ui.h"
+#include "combat/rules.h"
 #include "combat_skills/card_manager.h"
 #include "combat_skills/character_icon.h"
 #include "combat_skills/weapon_manager.h"
@@ -286,7 +287,7 @@ Routine SkillManager::strike_four_times(int position, int damage) {
 }
 
 void SkillManager::strike_with_card(int position, int damage) {
-    Enemy->Damaged(position + 1, damage, "NormalAttack");
+    Enemy->Damaged(position + 1, damage, combat::hit::normal);
 }
 
 }  // namespace combat_skills

@@ -5,6 +5,7 @@
 
 #include "combat/enemy.h"
 #include "combat/main_ui.h"
+#include "combat/rules.h"
 #include "combat_skills/skill_manager.h"
 #include "core/status_manager.h"
 #include "core/whole.h"
@@ -50,7 +51,7 @@ void SkillManager::Live_Trigger_Result() {
 }
 
 void SkillManager::Damage_Trigger_Result(int damage) {
-    Enemy->Damaged(Enemy_New::by_skill, damage, "NormalAttack");
+    Enemy->Damaged(Enemy_New::by_skill, damage, combat::hit::normal);
 }
 
 void SkillManager::DamagePercent_Trigger_Result(int per_mille) {
@@ -77,7 +78,7 @@ Routine SkillManager::Pet_Cancel_EnemyAttack() {
     co_await seconds(0.8f);
     MainUI->Pet_AttackFX->show();
     const float damage = static_cast<float>(StatusManager->WeaponAttackPower_Final) * weapon_hits;
-    Enemy->Damaged(Enemy_New::by_player, core::truncated(damage), "NormalAttack");
+    Enemy->Damaged(Enemy_New::by_player, core::truncated(damage), combat::hit::normal);
 }
 
 void SkillManager::Critical_Trigger_Result(int points) {
