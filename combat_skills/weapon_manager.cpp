@@ -7,6 +7,7 @@
 #include "combat/game_manager.h"
 #include "combat/infinity_attack.h"
 #include "combat/main_ui.h"
+#include "combat/rules.h"
 #include "combat_skills/skill_manager.h"
 #include "combat_skills/weapon_icon.h"
 #include "core/game_mode.h"
@@ -56,7 +57,7 @@ void WeaponManager::on_create() {
 }
 
 void WeaponManager::on_start() {
-    in_tower_ = core::parse_mode(save().get(core::keys::GameMode)) == core::GameMode::Tower;
+    in_tower_ = combat::is_mode(save(), core::GameMode::Tower);
     MakeWeaponIcon();
     weaponaction = WeaponAction::Ready;
     GameManager->onweaponattack = OnWeaponAttack::On;

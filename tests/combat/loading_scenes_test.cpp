@@ -68,7 +68,7 @@ TEST(LeavingABattle, TheOtherExitsReachTheLobbyByThemselves) {
     game.call("Loading_ExitCombat.ShowRewardedAd");
     game.wait(0.1);
     EXPECT_EQ(game.scene(), scenes::lobby);
-    EXPECT_TRUE(game.shows("advert.call"));
+    EXPECT_TRUE(game.shows("advert.weapons"));
 
     game.restart();
     game.load("Loading_Exit_Combat_Dead");

@@ -3,6 +3,7 @@
 #include "combat_skills/character_icon.h"
 #include "combat_skills/skill_manager.h"
 #include "platform/render/label.h"
+#include "platform/scene/registry.h"
 #include "platform/widgets/bar.h"
 #include "support/battle.h"
 
@@ -95,7 +96,7 @@ TEST(Skills, ASurvivalSkillCheatsDeathOnce) {
         game.figures().CurHP = -35;
         game.frame();
         EXPECT_EQ(game.figures().CurHP, left);
-        EXPECT_EQ(game.manager().is_over(), left == 0);
+        EXPECT_EQ(game.manager().GameOver->is_shown(), left == 0);
     }
 }
 
@@ -108,11 +109,17 @@ TEST(Skills, ConditionsIncludeTheirThresholds) {
     figures.Enemy_Current_HP = 1400;
     figures.EnemyMaxHP_Final = 2000;
     for (const auto& [condition, threshold, holds] :
-         {std::tuple{"None_Value_Condition", 0, true}, {"Unknown", 0, false}, {"", 0, false},
-          {"PCHP_High_ValueCondition", 300, true}, {"PCHP_High_ValueCondition", 301, false},
-          {"PCHP_Low_ValueCondition", 300, true}, {"PCHP_Low_ValueCondition", 299, false},
-          {"EnemyHP_High_ValueCondition", 700, true}, {"EnemyHP_High_ValueCondition", 701, false},
-          {"EnemyHP_Low_ValueCondition", 700, true}, {"EnemyHP_Low_ValueCondition", 699, false},
+         {std::tuple{"None_Value_Condition", 0, true},
+          {"Unknown", 0, false},
+          {"", 0, false},
+          {"PCHP_High_ValueCondition", 300, true},
+          {"PCHP_High_ValueCondition", 301, false},
+          {"PCHP_Low_ValueCondition", 300, true},
+          {"PCHP_Low_ValueCondition", 299, false},
+          {"EnemyHP_High_ValueCondition", 700, true},
+          {"EnemyHP_High_ValueCondition", 701, false},
+          {"EnemyHP_Low_ValueCondition", 700, true},
+          {"EnemyHP_Low_ValueCondition", 699, false},
           {"InfinityAttack_ValueCondition", 0, false}}) {
         EXPECT_EQ(game.skills().Check_Value_Condition(condition, threshold), holds)
             << condition << ' ' << threshold;
@@ -207,8 +214,10 @@ TEST(SkillResults, TheStrongestRaiseOfAFigureHoldsAndATriggerLastsOneAction) {
         const double plain = read();
         ASSERT_GE(plain, 10) << figure;
         for (const auto& [result, rate, at_once, next_frame] :
-             {std::tuple{"_Time_Result", 300, 1.3, 1.3}, {"_Time_Result", 100, 1.3, 1.3},
-              {"_Trigger_Result", 100, 1.3, 1.3}, {"_Trigger_Result", 900, 1.9, 1.3},
+             {std::tuple{"_Time_Result", 300, 1.3, 1.3},
+              {"_Time_Result", 100, 1.3, 1.3},
+              {"_Trigger_Result", 100, 1.3, 1.3},
+              {"_Trigger_Result", 900, 1.9, 1.3},
               {"_Time_Result_Stop", 0, 1.0, 1.0}}) {
             SCOPED_TRACE(figure + result + ' ' + std::to_string(rate));
             game.result(figure + result, rate);
@@ -230,10 +239,11 @@ TEST(SkillResults, HealingProtectionAndDamage) {
     EXPECT_EQ(figures.CurHP, 256);
 
     figures.Enemy_AttackPower_Min_Final = figures.Enemy_AttackPower_Max_Final = 100;
-    for (const auto& [result, value, loss] :
-         {std::tuple{"DamageReduce_Time_Result", 500, 50}, {"DamageReduce_Time_Result", 250, 50},
-          {"Evade_Time_Result", 0, 0}, {"Evade_Time_Result_Stop", 0, 50},
-          {"DamageReduce_Time_Result_Stop", 0, 100}}) {
+    for (const auto& [result, value, loss] : {std::tuple{"DamageReduce_Time_Result", 500, 50},
+                                              {"DamageReduce_Time_Result", 250, 50},
+                                              {"Evade_Time_Result", 0, 0},
+                                              {"Evade_Time_Result_Stop", 0, 50},
+                                              {"DamageReduce_Time_Result_Stop", 0, 100}}) {
         figures.CurHP = 256;
         game.result(result, value);
         game.enemy().Attack_PC();
@@ -338,7 +348,9 @@ TEST(Deck, EachFormOfAttackKeepsItsOwnPaceAndRestsInAPause) {
         deck.CoolTime[1] = 5;
         deck.start("Dec_co", 1);
 
-        const auto next_blow = [&] { return game.wait_until([&] { return game.take_damage_dealt() > 0; }); };
+        const auto next_blow = [&] {
+            return game.wait_until([&] { return game.take_damage_dealt() > 0; });
+        };
         next_blow();
         double total = 0;
         constexpr int blows = 20;

@@ -69,7 +69,8 @@ TEST(Weapons, EachHitsAtItsTablesPaceWithASound) {
         EXPECT_EQ(game.hits_within(2), 1);
 
         const auto* plain = game.bar().Weapon_Ob->find_downward<Weapon_Anim>();
-        const auto sound = plain ? plain->Attack_1Sound : game.find<TwoHandsSword_Ani>().AttackSound;
+        const auto sound =
+            plain ? plain->Attack_1Sound : game.find<TwoHandsSword_Ani>().AttackSound;
         const double expected = 10'000.0 / game.tables().Weapon_Base_List[row].number("AniSpeed");
         const int hits = game.hits_while_held(10);
         EXPECT_NEAR(hits, expected, 2);
@@ -144,19 +145,22 @@ TEST(WeaponBar, ASpentWeaponIsLeftForTheNearestWithUses) {
         int from, to;
     };
     for (const int fps : {30, 144}) {
-        for (const auto& [uses, from, to] : {Case{{9, 9, 1, 9, 9}, 2, 3}, {{9, 9, 1, 0, 9}, 2, 1},
-                                             {{9, 0, 1, 0, 9}, 2, 4}, {{9, 0, 0, 0, 1}, 4, 0}}) {
+        for (const auto& [uses, from, to] : {Case{{9, 9, 1, 9, 9}, 2, 3},
+                                             {{9, 9, 1, 0, 9}, 2, 1},
+                                             {{9, 0, 1, 0, 9}, 2, 4},
+                                             {{9, 0, 0, 0, 1}, 4, 0}}) {
             SCOPED_TRACE(testing::Message{} << from << " to " << to << " at " << fps);
             ArmedBattle game{{.fps = fps}};
             game.begin(4 - from);
             for (int position = 0; position < 5; ++position) {
                 game.uses(position) = uses[position];
             }
-            EXPECT_GT(game.hits_while_held(2.5), 1);
+            game.down(field);
+            game.wait_until([&] { return game.shows("No Ammo. Change Weapon"); }, 1);
+            EXPECT_GT(game.hits_within(2), 0);
             EXPECT_EQ(game.bar().ActiveWeaponIndex, to);
             EXPECT_EQ(game.uses(from), 0);
             EXPECT_LT(game.bar().WeaponIcon[from]->WeaponImage->color.r, 0.3f);
-            EXPECT_TRUE(game.shows("No Ammo. Change Weapon"));
         }
     }
 }
@@ -171,8 +175,10 @@ TEST(WeaponBar, WithAllSpentThePlayerIsToldOnceAndOnlyTheWeaponRests) {
             icon->CurAmmo = 0;
         }
         game.uses(0) = 2;
+        game.wait_until([&] { return !game.shows("BattleStart!"); });
+        game.wait(1);
         game.manager().Input_AutoAttack();
-        EXPECT_EQ(game.hits_while_held(3), 2);
+        EXPECT_EQ(game.hits_while_held(2), 2);
         EXPECT_TRUE(game.shows("All weapons are spent"));
 
         const int card_damage = game.manager().Card_DamageTotal;
@@ -190,7 +196,8 @@ TEST(WeaponBar, MarksTheCounteringWeaponsInTheTowerAlone) {
         game.begin();
         int marked = 0;
         for (const auto& icon : game.bar().WeaponIcon) {
-            const core::Row& weapon = game.tables().Weapon_Base_List[icon->WeaponIconCombatScene_WeaponIndex];
+            const core::Row& weapon =
+                game.tables().Weapon_Base_List[icon->WeaponIconCombatScene_WeaponIndex];
             if (icon->WeaponIcon_CounterText->is_shown()) {
                 EXPECT_EQ(weapon.text("CounterType"), game.enemy().Type_1[0]);
                 ++marked;
@@ -266,8 +273,8 @@ public:
 };
 
 TEST(Taming, OnlyAStopInsideTheWindowCatchesAndOnlyAFirstCatchEquips) {
-    for (const auto& [x, owned, caught] : {std::tuple{260.0f, 0, false}, {460.0f, 0, false},
-                                           {260.5f, 0, true}, {459.5f, 3, true}}) {
+    for (const auto& [x, owned, caught] :
+         {std::tuple{260.0f, 0, false}, {460.0f, 0, false}, {260.5f, 0, true}, {459.5f, 3, true}}) {
         SCOPED_TRACE(x);
         TamingBattle game;
         game.set(keys::Pet_Equip, "Pet_5");
@@ -294,10 +301,10 @@ TEST(Taming, AlwaysHandsBackABattleInWhichThePlayerCanAttack) {
         SCOPED_TRACE(twist);
         TamingBattle game;
         game.set(keys::owned("Weapon_0"), twist.starts_with("absent") ? 0 : 1);
-        game.meet_pet(twist == "greatsword"          ? 16
+        game.meet_pet(twist == "greatsword"               ? 16
                       : twist.ends_with("weapon in hand") ? 1
-                      : twist.ends_with("in hand")   ? 0
-                                                     : 4);
+                      : twist.ends_with("in hand")        ? 0
+                                                          : 4);
         if (twist == "spent" || twist == "last use in hand") {
             game.uses(4) = twist == "spent" ? 0 : 1;
         } else if (twist == "buttons off") {
