@@ -50,10 +50,19 @@ void add_entries(const DrawPlacement& placement, std::vector<DrawPlacement>& ord
     }
 }
 
+bool is_out_of_sight(const Object& object, const DrawPlacement& above) {
+    const Panel* panel = object.find<Panel>();
+    if (panel == nullptr || panel->extent == Vec2{0} || object.layer() != 0) {
+        return false;
+    }
+    const Rect extent = Rect::around(Vec2{0}, panel->extent);
+    return extent.transformed(object.world_matrix()).intersection(above.clip).empty();
+}
+
 void collect(const std::vector<Object*>& objects, const DrawPlacement& above,
              std::vector<DrawPlacement>& order) {
     for (Object* object : objects) {
-        if (object->is_shown()) {
+        if (object->is_shown() && !is_out_of_sight(*object, above)) {
             const DrawPlacement placement = descend(above, *object);
             add_entries(placement, order);
             collect(object->children(), placement, order);

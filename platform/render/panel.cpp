@@ -5,7 +5,7 @@
 namespace platform {
 
 void Panel::describe(Description<Panel> type) {
-    DECLARE(type, depth, alpha, clip, clip_centre, clip_offset);
+    DECLARE(type, depth, alpha, clip, clip_centre, clip_offset, extent);
 }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ public:
     Vec2 clip_centre{0};
     /// Added to the centre. Scrolling moves the object one way and this the other.
     Vec2 clip_offset{0};
+    /// A size, about the object, that holds all below it. While that is out of sight none of it is
+    /// looked at, which keeps a long list cheap. Not used while it is 0.
+    Vec2 extent{0};
 
     bool clips() const { return clip != Vec2{0}; }
     /// In the object's own space.
