@@ -29,7 +29,8 @@ struct DrawPlacement {
 };
 
 /// Every shown object of every layer from back to front: once for each enabled drawable on it, or
-/// once if it has none. A panel whose extent is out of sight is left out. Good until the end of the frame.
+/// once if it has none. A panel whose extent is out of sight is left out. Good until the end of the
+/// frame.
 std::vector<DrawPlacement> draw_order(const Engine& engine);
 
 /// One object's placement, with the frontmost of its drawables.
