@@ -24,6 +24,11 @@ std::filesystem::path save_file(const std::filesystem::path& folder) {
     return folder.empty() ? folder : folder / "save.db";
 }
 
+void commit_saves(Engine& engine) {
+    engine.guard(nullptr, "saving", [&] { engine.save().commit(); });
+    engine.guard(nullptr, "saving the services", [&] { engine.services().commit(); });
+}
+
 }  // namespace
 
 /// What the engine owns and its header need not show.
@@ -62,6 +67,8 @@ Engine::Engine(const Registry& registry, const EngineOptions& options)
 Engine::~Engine() {
     // Components go first, while the systems they use still stand; systems go last made first.
     world_->destroy_everything();
+    // What they wrote as they went is kept.
+    commit_saves(*this);
     while (!holdings_->systems.empty()) {
         const auto last = std::move(holdings_->systems.back().second);
         holdings_->systems.pop_back();
@@ -90,9 +97,7 @@ void Engine::run_frame(float seconds) {
 
     world_->destroy_due();
     guard(nullptr, "loading a scene", [&] { scenes_->advance_load(); });
-
-    guard(nullptr, "saving", [&] { save().commit(); });
-    guard(nullptr, "saving the services", [&] { services().commit(); });
+    commit_saves(*this);
 }
 
 void Engine::load_scene(std::string_view name) {
