@@ -2,6 +2,7 @@
 
 #include "core/button_scale.h"
 #include "core/center_message.h"
+#include "core/curved_flight.h"
 #include "core/first_scene.h"
 #include "core/global_function.h"
 #include "core/global_manager.h"
@@ -15,7 +16,7 @@
 namespace core {
 
 void register_behaviours(platform::Registry& registry) {
-    registry.add<FirstScene, GlobalManager, GlobalFunctionZorv, UserData>();
+    registry.add<CurvedFlight, FirstScene, GlobalManager, GlobalFunctionZorv, UserData>();
     registry.add<Parser, StatusManager, VFX>();
     registry.add<Tween, Button_Scale, TextPlate>();
 }
