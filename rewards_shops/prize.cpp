@@ -19,6 +19,10 @@ std::string prize_icon(std::string_view id) {
                                                     : core::icon_picture(id);
 }
 
+std::string prize_term(const std::string& id) {
+    return core::kind_of(id) == ItemKind::Currency ? id : core::name_term(id);
+}
+
 bool grant(platform::Engine& engine, const Prize& prize) {
     platform::SaveStore& save = engine.save();
     const platform::Key<int> count = prize_key(prize.id);

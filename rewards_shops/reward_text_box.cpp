@@ -25,10 +25,6 @@ constexpr Vec3 icon_position{-782, 110, 0};
 constexpr Vec2 portrait_size{540};
 constexpr Vec2 icon_size{320};
 
-std::string prize_term(const std::string& id) {
-    return core::kind_of(id) == ItemKind::Currency ? id : core::name_term(id);
-}
-
 }  // namespace
 
 bool Reward_Text::can_open_box(std::string_view RandomboxID, BoxKind kind) {
