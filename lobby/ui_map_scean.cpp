@@ -49,6 +49,9 @@ void UI_MapScean::on_start() {
 }
 
 void UI_MapScean::on_frame() {
+    if (leaving_) {
+        return;
+    }
     // Texts with numbers filled in do not follow a change of language by themselves.
     if (const auto revision = engine().localisation().revision(); revision != language_revision_) {
         language_revision_ = revision;

@@ -298,7 +298,8 @@ private:
     void show_pet();
     void show_weapon_prices(int level);
 
-    /// Set once a battle is paid for, so that a second tap in that frame pays nothing.
+    /// Set once a battle is paid for, so that in the rest of that frame a second tap pays nothing
+    /// and a gliding strip chooses no other stage.
     bool leaving_ = false;
     /// The floor that `Tower_FloorName` spells.
     std::optional<int> named_floor_;

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 std::vector<std::pair<std::string, float>> lights(const test::Game& game) {
     const auto& bar = game.find<lobby::BottomManu>();
     std::vector<std::pair<std::string, float>> lit;
-    for (const auto& light : {bar.Combat_Intro, bar.Card, bar.Weapon, bar.Pet, bar.Shop, bar.Field}) {
+    for (const auto& light :
+         {bar.Combat_Intro, bar.Card, bar.Weapon, bar.Pet, bar.Shop, bar.Field}) {
         if (light->is_shown()) {
             lit.emplace_back(light->name(), light->position().x);
         }
@@ -54,7 +55,8 @@ TEST(BottomBar, MarksOneTabAtATime) {
     const auto marks = [&] {
         game.wait(0.1);
         const auto& bar = game.find<lobby::BottomManu>();
-        return std::array{bar.Field_M->is_shown(), bar.Card_M->is_shown(), bar.Weapon_M->is_shown()};
+        return std::array{bar.Field_M->is_shown(), bar.Card_M->is_shown(),
+                          bar.Weapon_M->is_shown()};
     };
     EXPECT_THAT(marks(), ElementsAre(true, false, false));
     game.set(keys::Stamina, 11);
@@ -72,8 +74,10 @@ TEST(TopBar, FollowsTheSaveAndOpensTheShopUnderTheOldTab) {
     game.set(keys::Iron, 123456);
     game.set(keys::Prism, 54321);
     game.frame();
-    for (const auto& [label, text] :
-         {std::pair{"Gold", "2147483647"}, {"Iron", "123456"}, {"Prism", "54321"}, {"Potion", "20"}}) {
+    for (const auto& [label, text] : {std::pair{"Gold", "2147483647"},
+                                      {"Iron", "123456"},
+                                      {"Prism", "54321"},
+                                      {"Potion", "20"}}) {
         EXPECT_EQ(game.get(std::string{"TopManu."} + label + "_Label").text(), text);
     }
     EXPECT_THAT(game.labels(), testing::Each(testing::Field(&playtest::ShownLabel::fits, true)));

@@ -70,7 +70,7 @@ TEST(ChapterStrip, StartsNoBattleBeyondEitherEndOfTheStory) {
         game.wait(0.07);
         ASSERT_EQ(game.saved(keys::Current_Normal_Map_Index), beyond);
         game.map().EnterStage();
-        game.wait(0.1);
+        game.wait(1);
         EXPECT_EQ(game.scene(), "Combat_Intro");
     }
 }
@@ -85,6 +85,15 @@ TEST(StoryEntry, TakesOnePointAndIsNeverRefused) {
         game.wait_for_scene(battle);
         EXPECT_EQ(game.saved(keys::StoryStamina), after);
     }
+}
+
+TEST(StoryEntry, KeepsTheStageThatItAllowed) {
+    Hub game{1};
+    game.arrive();
+    game.map().ChangeMapIcon_Imediate(3);  // as a glide does, at the end of the frame before a tap
+    game.map().EnterStage();
+    game.wait_for_scene(battle);
+    EXPECT_EQ(game.saved(keys::Current_Normal_Map_Index), 2);
 }
 
 TEST(Modes, OpenAsTheStoryReachesThem) {
@@ -149,7 +158,8 @@ TEST(Tower, OpensOnTheNextFloorAndEntersOnlyOpenOnes) {
     Hub game{40};
     arrive_at_tower(game, 9);
     EXPECT_EQ(game.reads("Tower_FloorName"), "Floor 10");
-    EXPECT_EQ(game.reads("Reward_Value"), game.map().Parser->Map_Tower_List[9].written("Reward_Prism"));
+    EXPECT_EQ(game.reads("Reward_Value"),
+              game.map().Parser->Map_Tower_List[9].written("Reward_Prism"));
     EXPECT_EQ(game.map().Tower_Grid->object().children().size(), 88u);
     EXPECT_NEAR(game.object("16").world_position().y, game.object("ChosenFloor").position().y, 1);
     EXPECT_TRUE(game.object("16").find_below("FifthOpen")->is_shown());

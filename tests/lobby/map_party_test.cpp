@@ -65,7 +65,8 @@ TEST(WeaponPanel, SellsLevelsForIronOrGoldUpToTheHighest) {
         Hub game{2};
         game.set(keys::level("Weapon_4"), 82);
         game.arrive();
-        const int price = game.map().Parser->Weapon_Table_Base[each.price_row].number(each.price_column);
+        const int price =
+            game.map().Parser->Weapon_Table_Base[each.price_row].number(each.price_column);
         EXPECT_TRUE(game.shows(std::to_string(price)));
         game.set(each.currency, price - 1);
         game.press_own(each.handler);
@@ -101,7 +102,8 @@ TEST(StoryGifts, AreGivenAndEquippedOnce) {
         EXPECT_EQ(game.saved(keys::Weapon_Equip), weapon);
         EXPECT_EQ(game.saved(keys::owned(weapon)), 1);
         EXPECT_EQ(game.map().Weapon_Window->is_shown(), announced);
-        EXPECT_EQ(game.engine().services().game_service().progress("stage_weapon"), announced ? 100 : 0);
+        EXPECT_EQ(game.engine().services().game_service().progress("stage_weapon"),
+                  announced ? 100 : 0);
         if (announced) {
             EXPECT_EQ(game.reads("WeaponWindow_WeaponName"), game.reads("WeaponName"));
             game.press_own("Go_WeaponScene");

@@ -128,7 +128,8 @@ TEST(RankWindow, LeadsToScoresStatusAndTheTrailer) {
     }
     EXPECT_EQ(game.engine().services().game_service().best_score("owned_characters"), 2);
 
-    for (const char* handler : {"Close_Achivement", "Close_Status", "Open_RankWindow", "Open_AdsWindow"}) {
+    for (const char* handler :
+         {"Close_Achivement", "Close_Status", "Open_RankWindow", "Open_AdsWindow"}) {
         game.press_own(handler);
     }
     game.network(false);
@@ -146,7 +147,8 @@ TEST(RankWindow, LeadsToScoresStatusAndTheTrailer) {
 TEST(CalendarTimer, RunsTwentyFourHoursButNotForTheFirstCell) {
     Hub game{2};
     game.arrive();
-    for (const auto& [cell, hours, over] : {std::tuple{1, 23, false}, {1, 24, true}, {0, 1, true}}) {
+    for (const auto& [cell, hours, over] :
+         {std::tuple{1, 23, false}, {1, 24, true}, {0, 1, true}}) {
         game.map().CheckDailyBonusTime();
         game.clock(hours * 3600 + 1);
         EXPECT_EQ(game.map().CheckDailyBonusLeaveTime(cell), over);
