@@ -58,10 +58,6 @@ void show_boss(Sprite& portrait, const core::Row& map_row) {
     portrait.try_set_picture(core::body_picture(map_row.text("BossMonster")));
 }
 
-void show_backdrop(Sprite& backdrop, const core::Row& map_row) {
-    backdrop.try_set_picture("Map_Image/" + map_row.text("Image"));
-}
-
 }  // namespace
 
 // Into a battle.
@@ -85,7 +81,7 @@ void loading_EnterCombat::on_start() {
 
     const core::Row& map_row =
         nearest_row(core::map_table(*Parser, mode), core::map_row_index(save(), mode));
-    show_backdrop(*BackGroundImage, map_row);
+    BackGroundImage->try_set_picture(core::backdrop_picture(map_row));
     show_boss(*Boss, map_row);
     Boss->set_shown(mode != GameMode::Story);
     if (mode == GameMode::Story) {
@@ -191,7 +187,7 @@ void Loading_Exit_Combat_NewStage::on_start() {
                                                   : "NewStage_StoryFinished");
     }
     show_boss(*CharacterImage, nearest_row(table, row));
-    show_backdrop(*BackGroundImage, nearest_row(table, row));
+    BackGroundImage->try_set_picture(core::backdrop_picture(nearest_row(table, row)));
 }
 
 void Loading_Exit_Combat_NewStage::place_portrait() {

@@ -61,7 +61,7 @@ void Stage::Set_MapImage() {
         return;
     }
     CurrentMapIndex = core::map_row_index(save(), *mode);
-    const std::string backdrop = "Map_Image/" + core::current_map_row(*Parser).text("Image");
+    const std::string backdrop = core::backdrop_picture(core::current_map_row(*Parser));
     MapImage->try_set_picture(backdrop);
     Map_Bottom->try_set_picture(backdrop);
 }

@@ -71,4 +71,8 @@ const Row& current_map_row(const Parser& tables) {
     return map_table(tables, mode)[map_row_index(save, mode)];
 }
 
+std::string backdrop_picture(const Row& map_row) {
+    return "Map_Image/" + map_row.text("Image");
+}
+
 }  // namespace core

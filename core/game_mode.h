@@ -39,4 +39,7 @@ const Table& monster_status_table(const Parser& tables, GameMode mode);
 /// The map row of the next battle.
 const Row& current_map_row(const Parser& tables);
 
+/// The scenery of a row of any mode's map.
+std::string backdrop_picture(const Row& map_row);
+
 }  // namespace core

@@ -44,7 +44,7 @@ void UI_MapScean::Set_DailyDungeon() {
     DailyDungeonName->set_term(dungeons[dayofweek].name_term);
     DailyDungeonDescription->set_term(dungeons[dayofweek].trait_term);
     DailyDungeon_Background->get<Image>().set_picture(
-        "Map_Image/" + Parser->Map_Daily_List[daily_row(dayofweek, 0)].text("Image"));
+        core::backdrop_picture(Parser->Map_Daily_List[daily_row(dayofweek, 0)]));
 
     for (int difficulty = 0; difficulty < core::daily_difficulty_count; ++difficulty) {
         const int row = daily_row(dayofweek, difficulty);
