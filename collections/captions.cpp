@@ -9,17 +9,6 @@ void show_number(Label& label, int number) {
     label.set_text(std::to_string(number));
 }
 
-void show_level(Label& label, int level) {
-    label.set_text(fmt::format("Lv.{}", level));
-}
-
-void show_step(Label& label, int step) {
-    label.set_shown(step > 0);
-    if (step > 0) {
-        label.set_text(fmt::format("+{}", step));
-    }
-}
-
 void show_name(Label& label, std::string_view id, int step) {
     label.set_term(core::name_term(id));
     if (step > 0) {

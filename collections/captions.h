@@ -6,14 +6,13 @@
 #include <string_view>
 
 #include "collections/vocabulary.h"
+#include "core/captions.h"
 
 namespace collections {
 
 void show_number(Label& label, int number);
-/// "Lv.12"
-void show_level(Label& label, int level);
-/// "+3", and hidden at step 0.
-void show_step(Label& label, int step);
+using core::show_level;
+using core::show_step;
 /// "Oak Cudgel +3", and the bare name at step 0.
 void show_name(Label& label, std::string_view id, int step);
 /// "3 / 5"

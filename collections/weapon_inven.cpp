@@ -10,6 +10,7 @@
 #include "core/status_manager.h"
 #include "core/vfx.h"
 #include "core/wallet.h"
+#include "core/weapons.h"
 #include "platform/animation/tweens.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
@@ -22,7 +23,6 @@ namespace {
 
 /// Row 0 is the taming flask, which is not for fighting.
 constexpr int first_listed_row = 1;
-constexpr int highest_level = 83;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ const std::string& Weapon_Inven::weapon_id(int row) const {
 }
 
 int Weapon_Inven::level_up_cost(int level) const {
-    return Parser->Weapon_Table_Base[level].number("LevelUpCost");
+    return core::iron_to_leave(*Parser, level);
 }
 
 // The list.
@@ -136,7 +136,7 @@ void Weapon_Inven::Do_LevelUp() {
     constexpr float swelling = 0.4f;
     const std::string id = save().get(keys::SelectedWeapon);
     const int level = save().get(keys::level(id));
-    if (level >= highest_level) {
+    if (level >= core::highest_weapon_level) {
         refuse("AlreadyMaxLevel");
         return;
     }

@@ -1,8 +1,7 @@
 // The lobby's four deck slots.
 
-#include <fmt/core.h>
-
 #include "combat_skills/character_icon.h"
+#include "core/captions.h"
 #include "core/formats.h"
 #include "core/parser.h"
 #include "core/stamina.h"
@@ -41,7 +40,7 @@ void UI_MapScean::MakeDec() {
         icon.CharacterIcon_Sprite->object().set_scale(face_scale);
         icon.DecOrder = slot;
         icon.CharacterIndex = character.index();
-        icon.Level_V->set_text(fmt::format("Lv.{}", save().get(keys::level(id))));
+        core::show_level(*icon.Level_V, save().get(keys::level(id)));
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "core/parser.h"
+#include "core/captions.h"
 #include "core/pets.h"
 #include "core/status_manager.h"
 #include "core/vfx.h"
 #include "core/wallet.h"
+#include "core/weapons.h"
 #include "lobby/ui_map_scean.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
@@ -15,27 +16,6 @@
 namespace lobby {
 
 namespace keys = core::keys;
-
-namespace {
-
-constexpr int highest_weapon_level = 83;
-
-int iron_to_leave(const core::Parser& tables, int level) {
-    return tables.Weapon_Table_Base[level].number("LevelUpCost");
-}
-
-int gold_to_leave(const core::Parser& tables, int level) {
-    return tables.Weapon_Table_Base[level - 1].number("LevelUpGold");
-}
-
-void show_upgrade_step(Label& label, int step) {
-    if (step >= 1) {
-        label.set_text(fmt::format("+{}", step));
-    }
-    label.set_shown(step >= 1);
-}
-
-}  // namespace
 
 void UI_MapScean::UIText_Start() {
     show_pet();
@@ -46,7 +26,7 @@ void UI_MapScean::UIText_Start() {
     Weapon_AttackPower->set_text(Parser->Weapon_Table_Base[level - 1].written("AttackPower"));
     show_weapon_prices(level);
     DisplayWeapon->set_picture(core::icon_picture(weapon));
-    show_upgrade_step(*WeaponSmelting, save().get(keys::smelting(weapon)));
+    core::show_step(*WeaponSmelting, save().get(keys::smelting(weapon)));
 }
 
 void UI_MapScean::show_pet() {
@@ -58,22 +38,22 @@ void UI_MapScean::show_pet() {
     const core::Row& row = Parser->pet(pet);
     PetName->set_term(core::name_term(row.text("PetID")));
     PetImage->set_picture(core::icon_picture(pet));
-    PetLevel->set_text(fmt::format("Lv.{}", core::pet_level(*Parser, pet)));
-    show_upgrade_step(*PetSmelting, save().get(keys::smelting(pet)));
+    core::show_level(*PetLevel, core::pet_level(*Parser, pet));
+    core::show_step(*PetSmelting, save().get(keys::smelting(pet)));
     VFX->show_skill_description(*Pet_SkillDescription, pet, row.text("ActiveSkill"));
 }
 
 void UI_MapScean::show_weapon_prices(int level) {
-    WeaponLevelUPCost->set_text(std::to_string(iron_to_leave(*Parser, level)));
-    WeaponLevelUPGold->set_text(std::to_string(gold_to_leave(*Parser, level)));
+    WeaponLevelUPCost->set_text(std::to_string(core::iron_to_leave(*Parser, level)));
+    WeaponLevelUPGold->set_text(std::to_string(core::gold_to_leave(*Parser, level)));
 }
 
 void UI_MapScean::Do_LevelUp() {
     const std::string weapon = save().get(keys::Weapon_Equip);
     int level = save().get(keys::level(weapon));
-    if (level >= highest_weapon_level) {
+    if (level >= core::highest_weapon_level) {
         refuse("AlreadyMaxLevel");
-    } else if (!core::try_spend(save(), keys::Iron, iron_to_leave(*Parser, level))) {
+    } else if (!core::try_spend(save(), keys::Iron, core::iron_to_leave(*Parser, level))) {
         refuse("NotEnoughIron");
     } else {
         StatusManager->Make_Weapon_Info(weapon);
@@ -82,7 +62,7 @@ void UI_MapScean::Do_LevelUp() {
         play("reward/level_up");
         start(VFX->BiggerAndBack(DisplayWeapon->object()));
     }
-    WeaponLevel->set_text(fmt::format("Lv.{}", level));
+    core::show_level(*WeaponLevel, level);
     WeaponSmelting->set_text(fmt::format("+{}", save().get(keys::smelting(weapon))));
     StatusManager->Make_Weapon_Info(weapon);
     Weapon_AttackPower->set_text(std::to_string(StatusManager->WeaponAttack_Base));
@@ -92,9 +72,9 @@ void UI_MapScean::Do_LevelUp() {
 void UI_MapScean::LevelUPWeapon() {
     const std::string weapon = save().get(keys::Weapon_Equip);
     const int level = save().get(keys::level(weapon));
-    if (level >= highest_weapon_level) {
+    if (level >= core::highest_weapon_level) {
         refuse_with_text("Max Level");
-    } else if (!core::try_spend(save(), keys::Gold, gold_to_leave(*Parser, level))) {
+    } else if (!core::try_spend(save(), keys::Gold, core::gold_to_leave(*Parser, level))) {
         refuse_with_text("Not Enough Gold");
     } else {
         // The overlay measures the gain against the figures that the store holds.
