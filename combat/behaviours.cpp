@@ -1,6 +1,5 @@
 #include "combat/behaviours.h"
 
-#include "combat/coin_flight.h"
 #include "combat/enemy.h"
 #include "combat/game_manager.h"
 #include "combat/infinity_attack.h"
@@ -16,7 +15,7 @@ namespace combat {
 void register_behaviours(platform::Registry& registry) {
     registry.add<GameManager, Stage, Enemy_New, MainUI, InfinityAttack>();
     registry
-        .add<CoinFlight, Countertext_VFX, CountText, Destroy_ObjectThis, Enemy_Damaged, EndFx>();
+        .add<Countertext_VFX, CountText, Destroy_ObjectThis, Enemy_Damaged, EndFx>();
     registry.add<loading_EnterCombat, Loading_ExitCombat, Loading_Exit_Combat_NewStage,
                  Loading_Exit_Combat_Dead>();
     core::VFX::describe_battle_effects(registry.description<core::VFX>());
