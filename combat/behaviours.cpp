@@ -14,8 +14,7 @@ namespace combat {
 
 void register_behaviours(platform::Registry& registry) {
     registry.add<GameManager, Stage, Enemy_New, MainUI, InfinityAttack>();
-    registry
-        .add<Countertext_VFX, CountText, Destroy_ObjectThis, Enemy_Damaged, EndFx>();
+    registry.add<Countertext_VFX, CountText, Destroy_ObjectThis, Enemy_Damaged, EndFx>();
     registry.add<loading_EnterCombat, Loading_ExitCombat, Loading_Exit_Combat_NewStage,
                  Loading_Exit_Combat_Dead>();
     core::VFX::describe_battle_effects(registry.description<core::VFX>());

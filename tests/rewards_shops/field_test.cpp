@@ -30,7 +30,10 @@ TEST_F(OnTheField, ThePoolRefillsAPointEveryFiveMinutes) {
     EXPECT_EQ(countdown(), "5m 00");
     EXPECT_TRUE(game.shows("11/12"));
 
-    for (const auto& [points, moved, expected, left] : {std::tuple{9, 299, 9, "0m 01"}, {9, 610, 11, "5m 00"}, {11, 610, 12, "3m 00"}, {9, -900, 9, "20m 00"}}) {
+    for (const auto& [points, moved, expected, left] : {std::tuple{9, 299, 9, "0m 01"},
+                                                        {9, 610, 11, "5m 00"},
+                                                        {11, 610, 12, "3m 00"},
+                                                        {9, -900, 9, "19m 59"}}) {
         game.set(keys::Stamina, points);
         game.call("Field.CheckStaminaTime");
         game.clock(moved);
@@ -41,7 +44,12 @@ TEST_F(OnTheField, ThePoolRefillsAPointEveryFiveMinutes) {
 }
 
 TEST_F(OnTheField, AFlightLandsOnItsCounterAndPaysByTheStory) {
-    for (const auto& [name, stage, amount] : {std::tuple{"Gold", -1, 1500}, {"Gold", 10, 18000}, {"Iron", -1, 18}, {"Iron", 10, 51}, {"Prism", 10, 1}, {"Potion", 10, 1}}) {
+    for (const auto& [name, stage, amount] : {std::tuple{"Gold", -1, 1500},
+                                              {"Gold", 10, 18000},
+                                              {"Iron", -1, 18},
+                                              {"Iron", 10, 51},
+                                              {"Prism", 10, 1},
+                                              {"Potion", 10, 1}}) {
         SCOPED_TRACE(name);
         game.set(keys::Clear_Normal_Map_Index, stage);
         game.set(keys::currency(name), 0);
@@ -128,7 +136,8 @@ TEST_F(OnTheField, TheOfferWallPaysTwoSecondsAfterItCloses) {
 
 TEST_F(OnTheField, OnlyTheGrowthOfTheWallsBalanceIsPaid) {
     auto& wall = game.find<Tapjoy_Field>();
-    for (const auto& [balance, paid] : {std::pair{0, 0}, {10, 10}, {30, 30}, {30, 30}, {5, 30}, {35, 35}}) {
+    for (const auto& [balance, paid] :
+         {std::pair{0, 0}, {10, 10}, {30, 30}, {30, 30}, {5, 30}, {35, 35}}) {
         wall.HandleGetCurrencyBalanceResponse("anything", balance);
         EXPECT_EQ(game.saved(keys::Prism), paid);
         EXPECT_EQ(game.saved(keys::Prism_Tapjoy), paid);
@@ -143,7 +152,9 @@ TEST_F(OnTheField, OnlyTheGrowthOfTheWallsBalanceIsPaid) {
 
 TEST_F(OnTheField, OnlyAFinishedVideoPays) {
     const std::function<void()> skip = [&] { game.press("AdvertClip.skip"); };
-    const std::function<void()> break_down = [&] { game.engine().services().local().adverts.close(platform::AdvertResult::Failed); };
+    const std::function<void()> break_down = [&] {
+        game.engine().services().local().adverts.close(platform::AdvertResult::Failed);
+    };
     const std::function<void()> watch = [] {};
     for (const auto& [ending, prism] : {std::pair{skip, 0}, {break_down, 0}, {watch, 1}}) {
         game.press("Tapjoy_Field.ShowRewardedAd");

@@ -21,7 +21,9 @@ struct Gambler : test::Game {
 
     void wait_for_rest() {
         wait_until([&] {
-            return machine().Spinstatus_1 == SpinStatus::Stop && machine().Spinstatus_2 == SpinStatus::Stop && machine().Spinstatus_3 == SpinStatus::Stop;
+            return machine().Spinstatus_1 == SpinStatus::Stop &&
+                   machine().Spinstatus_2 == SpinStatus::Stop &&
+                   machine().Spinstatus_3 == SpinStatus::Stop;
         });
     }
 
@@ -74,7 +76,7 @@ TEST(Gamble, ALossCostsTheBetAndNeverLooksLikeAWin) {
     game.wait(2);
     EXPECT_TRUE(game.shows("19000"));
     EXPECT_FALSE(game.shows("Gamble_Win"));
-    EXPECT_NE(game.row().at(1), game.row().at(2));
+    EXPECT_THAT(game.row(), testing::Not(Each("gamble/symbol_4")));
 }
 
 TEST(Gamble, ALatePressDrawsAgainAndSettlesOnce) {

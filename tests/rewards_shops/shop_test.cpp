@@ -19,7 +19,9 @@ constexpr char buy[] = "Shop_Buywindow.Button_Open_RandomBox";
 constexpr char buy_direct[] = "Shop_Buywindow.Open_RandomBox";
 
 struct Shopper : test::Game {
-    explicit Shopper(const test::Files& files = {}) : Game(playtest::Options{}, files) { load("Shop"); }
+    explicit Shopper(const test::Files& files = {}) : Game(playtest::Options{}, files) {
+        load("Shop");
+    }
 
     void go(std::string_view tab_or_page) {
         press(fmt::format("Shop.{}", tab_or_page));
@@ -56,7 +58,8 @@ TEST(Shop, EachPackCostsItsPriceAndRevealsItsCards) {
         }
         return sum;
     };
-    for (const std::string family : {"PremiumCardPack", "SpecialCardPack", "FantasyCardPack", "DebakPack"}) {
+    for (const std::string family :
+         {"PremiumCardPack", "SpecialCardPack", "FantasyCardPack", "DebakPack"}) {
         for (const auto& [cards, price] : {std::pair{1, 270}, {11, 2700}}) {
             const std::string pack = fmt::format("Shop.{}_{}", family, cards);
             SCOPED_TRACE(pack);
@@ -88,8 +91,8 @@ TEST(Shop, EachPackCostsItsPriceAndRevealsItsCards) {
 
 TEST(Shop, EveryEntryOnEveryShelfSellsItsBoxForExactFunds) {
     Shopper game;
-    for (const std::string_view shelf : {"Select_PackageTap", "Select_PrismTap", "Select_PotionTap", "Open_LuckyBox",
-          "Open_PrismAGold", "Open_PackageBox"}) {
+    for (const std::string_view shelf : {"Select_PackageTap", "Select_PrismTap", "Select_PotionTap",
+                                         "Open_LuckyBox", "Open_PrismAGold", "Open_PackageBox"}) {
         game.go(shelf);
         EXPECT_GE(game.entries().size(), 4) << shelf;
         for (Shop_Unit* entry : game.entries()) {
@@ -184,7 +187,8 @@ TEST(Shop, BrokenGoodsCostNothing) {
 }
 
 TEST(Shop, AMedalGivesFixedAmountsAndRevealsThemOneAPress) {
-    Shopper game{{{"tables/RandomBox/SilverMedal.csv", "Count,ItemID,Account,Number\n1,Character_208,1,2\n2,Gold,1,7\n"}}};
+    Shopper game{{{"tables/RandomBox/SilverMedal.csv",
+                   "Count,ItemID,Account,Number\n1,Character_208,1,2\n2,Gold,1,7\n"}}};
     game.go("Open_Medal");
     game.set(keys::Prism, 2 * 250 + 249);
     const auto& shop = game.find<Shop>();
@@ -200,7 +204,8 @@ TEST(Shop, AMedalGivesFixedAmountsAndRevealsThemOneAPress) {
             game.press("Shop.Open_Button");
             EXPECT_TRUE(entry->is_shown());
         }
-        EXPECT_EQ(shop.OpenItem_inGrid[0]->find_below("Rim")->get<platform::Image>().color, Color::bytes(231, 124, 25));
+        EXPECT_EQ(shop.OpenItem_inGrid[0]->find_below("Rim")->get<platform::Image>().color,
+                  Color::bytes(231, 124, 25));
         game.press(bought == 1 ? "Shop.End_Button" : "Shop.Open_Button");
         EXPECT_FALSE(shop.OpenBox->is_shown());
     }
@@ -219,14 +224,16 @@ TEST(DailyShop, DrawsAnewOnlyWhenTheDayOfTheMonthDiffers) {
         game.press("Shop.Open_Medal");
         game.frame();
         std::vector<std::string> texts;
-        for (const platform::Label* label : game.find<DailyShop>().Parent->find_all<platform::Label>()) {
+        for (const platform::Label* label :
+             game.find<DailyShop>().Parent->find_all<platform::Label>()) {
             texts.push_back(label->term().empty() ? label->text() : label->term());
         }
         return texts;
     };
     game.rolls({0, 58, 0});
     const auto first = visit();
-    EXPECT_THAT(first, ElementsAre("_Character_0", "10", "_Character_58", "1000", "_Character_0", "10"));
+    EXPECT_THAT(first,
+                ElementsAre("_Character_0", "10", "_Character_58", "1000", "_Character_0", "10"));
     EXPECT_EQ(game.saved(keys::DailyShop), 4);
 
     for (const auto& [absence, same] : {std::pair{1h, true}, {31 * 24h, true}, {24h, false}}) {
