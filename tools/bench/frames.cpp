@@ -1,0 +1,160 @@
+// What a frame costs: in each scene at rest, and where the game is at its busiest.
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/game.h"
+#include "bench/rig.h"
+#include "bench/suite.h"
+#include "core/keys.h"
+#include "core/scenes.h"
+#include "core/status_manager.h"
+#include "platform/scene/describe.h"
+#include "playtest/battle_player.h"
+#include "playtest/scratch_folder.h"
+
+namespace bench {
+
+using namespace platform;
+
+namespace {
+
+constexpr int frames_timed = 200;
+constexpr int frames_between_taps = 12;
+
+/// Times one frame for each iteration. `before_frame` is not timed, and is given the frame's number.
+void time_frames(benchmark::State& state, Rig& rig, const std::function<void(int)>& before_frame) {
+    constexpr int frames_between_floors = 10;
+    std::vector<double> logic;
+    std::vector<double> drawing;
+    std::vector<double> layers;
+    double textures = 0;
+    int frames_that_wrote = 0;
+    for (int frame = 0; state.KeepRunning(); ++frame) {
+        before_frame(frame);
+        const FrameCost cost = rig.play_frame();
+        // A frame that loads a scene draws nothing, and is timed among the scene changes.
+        if (rig.engine().scene_has_started()) {
+            logic.push_back(cost.logic.wall);
+            drawing.push_back(cost.drawing.cpu);
+            frames_that_wrote += cost.writes > 0;
+            textures = std::max(textures, rig.texture_mebibytes());
+        }
+        // The floor is taken all along, so that it feels the same load on the machine.
+        if (frame % frames_between_floors == 0) {
+            layers.push_back(rig.time_layer());
+        }
+        set_milliseconds(state, cost.logic.wall + cost.drawing.wall);
+    }
+    if (logic.empty()) {
+        return state.SetLabel("moves on at once");
+    }
+    const double layer = median(layers);
+    state.counters = {{"logic_us", median(logic) * 1e3},
+                      {"layers", median(drawing) / layer},
+                      {"layers_p99", percentile(drawing, 0.99) / layer},
+                      {"layer_ms", layer},
+                      {"texture_MiB", textures},
+                      {"writing_frames", frames_that_wrote}};
+}
+
+/// Waits for ever, waking every few seconds.
+class Sleeper : public Behaviour {
+public:
+    static void describe(Description<Sleeper>) {}
+
+private:
+    void on_start() override { start(doze(random().range(1.0f, 5.0f))); }
+
+    static Routine doze(float period) {
+        while (true) {
+            co_await seconds(period);
+        }
+    }
+};
+
+/// 250 buttons, each of a frame, two icons and a label.
+constexpr const char* crowd_scene = R"(<Scene>
+  <Image name="Backdrop" picture="Map_Image/Realm_0"/>
+  <Repeat count="250">
+    <Image name="Tile" at="${i % 10 * 72 - 324} ${i // 10 * 51 - 612}" picture="panel" size="70 49">
+      <Button/>
+      <Image name="Coin" at="-20 10" picture="Icon/Gold" size="24 24"/>
+      <Image name="Shard" at="20 10" picture="Icon/Prism" size="24 24"/>
+      <Label name="Number" at="0 -12" text="${i}" font_size="18" size="64 24"/>
+    </Image>
+  </Repeat>
+  <Repeat count="200"><Sleeper name="Sleeper"/></Repeat>
+</Scene>)";
+
+void crowd(benchmark::State& state) {
+    const playtest::ScratchFolder data;
+    std::filesystem::create_directory(data.path() / "scenes");
+    std::ofstream{data.path() / "scenes/Crowd.xml"} << crowd_scene;
+    Registry registry;
+    app::register_everything(registry);
+    registry.add<Sleeper>();
+    Rig rig{{.overlays = {data.path()}, .registry = &registry, .first_scene = "Crowd"}};
+    rig.play_frame();
+    time_frames(state, rig, [](int) {});
+}
+
+void scene_at_rest(benchmark::State& state, const std::string& scene) {
+    Rig rig;
+    rig.own_everything();
+    rig.change_scene(scene);
+    time_frames(state, rig, [&](int) {
+        // The boot and loading scenes move on by themselves.
+        if (rig.scene() != scene) {
+            rig.change_scene(scene);
+        }
+    });
+}
+
+/// Four cards and the pet fight while the combo's burst rains hits and coins, and the player taps.
+void busiest_battle(benchmark::State& state) {
+    constexpr int stage_with_combo = 2;
+    constexpr int combo_taps = 25;
+    constexpr int endless_hit_points = 1'000'000'000;
+    constexpr playtest::Point monster{360, 560};
+    Rig rig;
+    rig.own_everything();
+    rig.engine().save().set(core::keys::Current_Normal_Map_Index, stage_with_combo);
+    rig.change_scene(core::scenes::combat);
+
+    auto& figures = rig.engine().find("StatusManager")->get<core::StatusManager>();
+    const auto is_set = [&](std::string_view flag) {
+        figures.Enemy_Current_HP = endless_hit_points;
+        return rig.get(flag).flag();
+    };
+    playtest::BattlePlayer{rig, {.attacks = false}}.play_until([&] {
+        rig.play_frame();
+        return is_set("InfinityAttack.OnInfiniteAttackTime");
+    });
+    rig.call("MainUI.Pet_Button");
+    time_frames(state, rig, [&](int frame) {
+        // The burst is kept going for as long as it is timed.
+        rig.set("InfinityAttack.Loop_IAattack", std::to_string(combo_taps + frame));
+        if (!is_set("InfinityAttack.OnInfiniteAttackTime")) {
+            fail("the burst has ended");
+        }
+        if (frame % frames_between_taps == 0) {
+            rig.put_finger(monster);
+        } else if (frame % frames_between_taps == 1) {
+            rig.lift_finger();
+        }
+    });
+}
+
+}  // namespace
+
+void add_frame_benchmarks(Suite& suite) {
+    suite.add("frame/crowd", frames_timed, crowd);
+    suite.add("frame/busiest_battle", frames_timed, busiest_battle);
+    for (const std::string& scene : scene_names()) {
+        suite.add("scene/" + scene, frames_timed,
+                  [scene](benchmark::State& state) { scene_at_rest(state, scene); });
+    }
+}
+
+}  // namespace bench
