@@ -23,7 +23,7 @@ public:
     /// Reads "models/PATH.xml", once for all who use it at the same time.
     std::shared_ptr<const ModelData> model(std::string_view path);
 
-    /// Rises whenever it is time to let go of textures that are not on screen.
+    /// Rises whenever it is time to let go of textures that have fallen out of use.
     int clear_outs() const { return clear_outs_; }
 
     void on_scene_change() override { release_unused_assets(); }

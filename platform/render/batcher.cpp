@@ -66,17 +66,32 @@ struct Batcher::GlyphGrid {
 };
 
 void Batcher::build(const DrawList& list, float pixel_scale) {
-    pixel_scale_ = pixel_scale;
-    batches_.clear();
-    vertices_.clear();
-    meshes_.clear();
     const auto& items = list.items();
     const auto backdrop = std::find_if(items.rbegin(), items.rend(),
                                        [this](const auto& item) { return hides_all_before(item); });
     covers_canvas_ = backdrop != items.rend();
-    for (auto item = covers_canvas_ ? backdrop.base() - 1 : items.begin(); item != items.end();
-         ++item) {
-        std::visit([this](const auto& entry) { add(entry); }, *item);
+    batch({covers_canvas_ ? backdrop.base() - 1 : items.begin(), items.end()}, pixel_scale);
+}
+
+void Batcher::load_all(const DrawList& list, float pixel_scale) {
+    batch(list.items(), pixel_scale);
+}
+
+void Batcher::batch(std::span<const DrawList::Item> items, float pixel_scale) {
+    pixel_scale_ = pixel_scale;
+    pictures_.clear();
+    batches_.clear();
+    vertices_.clear();
+    meshes_.clear();
+    for (const DrawList::Item& item : items) {
+        const auto* quad = std::get_if<QuadItem>(&item);
+        if (quad && (pictures_.empty() || pictures_.back() != quad->picture)) {
+            pictures_.push_back(quad->picture);
+        }
+    }
+    textures_.read_ahead(pictures_);
+    for (const DrawList::Item& item : items) {
+        std::visit([this](const auto& entry) { add(entry); }, item);
     }
 }
 

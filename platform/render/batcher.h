@@ -38,6 +38,9 @@ public:
     /// `pixel_scale` is the surface's pixels to one canvas pixel.
     void build(const DrawList& list, float pixel_scale);
 
+    /// Loads what the list shows, and also what it hides behind an opaque picture.
+    void load_all(const DrawList& list, float pixel_scale);
+
     /// Whether the first batch paints over the whole canvas, which then needs no clearing.
     bool covers_canvas() const { return covers_canvas_; }
     const std::vector<Batch>& batches() const { return batches_; }
@@ -47,6 +50,7 @@ public:
 private:
     struct GlyphGrid;
 
+    void batch(std::span<const DrawList::Item> items, float pixel_scale);
     bool hides_all_before(const DrawList::Item& item);
     int level_for(const QuadItem& quad, Vec2 texels) const;
     void add(QuadItem quad);
@@ -58,6 +62,7 @@ private:
     void extend_batch(Batch wanted, const Rect& bounds);
 
     TextureCache& textures_;
+    std::vector<const PictureInfo*> pictures_;
     std::vector<Batch> batches_;
     std::vector<QuadVertex> vertices_;
     std::vector<const MeshItem*> meshes_;

@@ -1,12 +1,11 @@
 #include "platform/render/bitmap.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 
 #include "platform/failure.h"
 #include "platform/render/picture.h"
@@ -23,25 +22,25 @@ std::uint8_t scaled(int channel, int opacity) {
     return static_cast<std::uint8_t>((channel * opacity + full / 2) / full);
 }
 
+/// Straight into the bitmap, since touching fresh memory costs as much as decoding does.
 Bitmap decode_png(const ResourceFile& file) {
-    const std::string bytes = file.read();
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded{
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                              static_cast<int>(bytes.size()), &width, &height, nullptr, channels),
-        stbi_image_free};
-    if (!decoded) {
-        fail("{}: not a readable picture ({})", file.address, stbi_failure_reason());
-    }
-    Bitmap bitmap{width, height};
-    const stbi_uc* in = decoded.get();
-    for (Pixel& pixel : bitmap.pixels) {
-        pixel = {in[0], in[1], in[2], in[3]};
-        if (pixel.a != full) {
-            pixel = {scaled(in[0], in[3]), scaled(in[1], in[3]), scaled(in[2], in[3]), in[3]};
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const auto check = [&](int succeeded) {
+        if (succeeded == 0) {
+            fail("{}: not a readable picture ({})", file.address, image.message);
         }
-        in += channels;
+    };
+    check(png_image_begin_read_from_file(&image, file.path.c_str()));
+    const bool see_through = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
+    check(png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr));
+    if (see_through) {
+        for (Pixel& pixel : bitmap.pixels) {
+            if (const std::uint8_t a = pixel.a; a != full) {
+                pixel = {scaled(pixel.r, a), scaled(pixel.g, a), scaled(pixel.b, a), a};
+            }
+        }
     }
     return bitmap;
 }

@@ -172,7 +172,11 @@ void Renderer::draw(const DrawList& list, glm::ivec2 surface) {
             draw_quads(batch);
         }
     }
-    textures_.end_frame(std::exchange(release_unused_, false));
+    textures_.end_frame(std::exchange(release_idle_for_, std::nullopt));
+}
+
+void Renderer::load_all(const DrawList& list, glm::ivec2 surface) {
+    batcher_.load_all(list, Letterbox{surface}.scale());
 }
 
 void Renderer::upload_quads() {

@@ -24,8 +24,11 @@ public:
     /// Draws to memory.
     Bitmap capture(const DrawList& list, glm::ivec2 surface = {canvas_width, canvas_height});
 
-    /// After the next frame, releases every texture that it did not use.
-    void release_unused() { release_unused_ = true; }
+    /// Loads all that the list holds, even behind a curtain, so that lifting it does not stutter.
+    void load_all(const DrawList& list, glm::ivec2 surface);
+
+    /// After the next frame, releases every texture that so many frames up to then did not use.
+    void release_unused(int idle_frames = 1) { release_idle_for_ = idle_frames; }
 
     /// Waits until all that was asked for has been drawn, for those who time it.
     void finish() const;
@@ -44,7 +47,7 @@ private:
     unsigned vertex_buffer_ = 0;
     unsigned index_buffer_ = 0;
     std::size_t indexed_quads_ = 0;
-    bool release_unused_ = false;
+    std::optional<int> release_idle_for_;
 };
 
 }  // namespace platform

@@ -16,24 +16,27 @@ Screen::~Screen() {
     window_.make_current();
 }
 
-void Screen::prepare() {
+void Screen::prepare(glm::ivec2 surface) {
+    // What was seen in the last minute is likely to be seen again soon.
+    constexpr int idle_frames = 3600;
     window_.make_current();
+    draw_scene(engine_, list_);
     const int clear_outs = engine_.system<Art>().clear_outs();
     if (std::exchange(clear_outs_, clear_outs) != clear_outs) {
-        renderer_->release_unused();
+        renderer_->load_all(list_, surface);
+        renderer_->release_unused(idle_frames);
     }
-    draw_scene(engine_, list_);
 }
 
 void Screen::draw() {
     engine_.guard(nullptr, "drawing", [this] {
-        prepare();
+        prepare(window_.pixel_size());
         renderer_->draw(list_, window_.pixel_size());
     });
 }
 
 Bitmap Screen::capture(glm::ivec2 size) {
-    prepare();
+    prepare(size);
     return renderer_->capture(list_, size);
 }
 

@@ -26,7 +26,7 @@ public:
     std::size_t texture_bytes() const { return renderer_->texture_bytes(); }
 
 private:
-    void prepare();
+    void prepare(glm::ivec2 surface);
 
     Engine& engine_;
     const Window& window_;

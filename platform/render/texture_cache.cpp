@@ -3,15 +3,18 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <optional>
+#include <future>
+
+#include "platform/render/picture.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int shared_page_side = 1024;
-constexpr int largest_shared_side = 340;
+constexpr int largest_shared_side = 338;
 constexpr std::size_t budget_bytes = 48 << 20;
 
 /// Glyph sizes are told apart to this fraction of a pixel.
@@ -40,6 +43,44 @@ std::optional<glm::ivec2> take_room(TexturePage& page, glm::ivec2 size) {
     return glm::ivec2{shelf->filled - size.x, shelf->top};
 }
 
+/// Writes the bitmap to the page, and gives the patch that it takes up there, less a rim.
+Patch write_to(TexturePage& page, glm::ivec2 corner, const Bitmap& bitmap, int rim) {
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const glm::ivec2 size = glm::ivec2{bitmap.width, bitmap.height} - 2 * rim;
+    const Vec2 page_size{page.size};
+    return {&page, Vec2{corner.x + rim, corner.y + rim + size.y} / page_size,
+            Vec2{size.x, -size.y} / page_size};
+}
+
+TextureCache::LoadedPicture survey(const Bitmap& bitmap) {
+    const auto is_white = [white = Pixel::of({})](Pixel pixel) { return pixel == white; };
+    return {.texels = {bitmap.width, bitmap.height},
+            .coverage = Coverage{bitmap},
+            .plain_white = std::ranges::all_of(bitmap.pixels, is_white)};
+}
+
+/// Calls `job` with each index below `count`, on this thread and a few more.
+template <class Job>
+void share_out(std::size_t count, const Job& job) {
+    constexpr std::size_t most_threads = 4;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            job(index);
+        }
+    };
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min(count, most_threads)) {
+        others.push_back(std::async(std::launch::async, work));
+    }
+    work();
+    for (std::future<void>& other : others) {
+        other.get();
+    }
+}
+
 }  // namespace
 
 std::size_t TextureCache::GlyphHash::operator()(const GlyphKey& key) const {
@@ -53,42 +94,63 @@ TextureCache::~TextureCache() {
     }
 }
 
+void TextureCache::read_ahead(std::span<const PictureInfo* const> pictures) {
+    std::vector<const PictureInfo*> missing;
+    for (const PictureInfo* info : pictures) {
+        if (!pictures_.contains(info) && std::ranges::count(missing, info) == 0) {
+            missing.push_back(info);
+        }
+    }
+    // The largest go first, so that the threads finish together.
+    std::ranges::sort(missing, std::greater{},
+                      [](const PictureInfo* info) { return info->size.x * info->size.y; });
+    std::vector<Bitmap> bitmaps(missing.size());
+    std::vector<LoadedPicture> surveys(missing.size());
+    share_out(missing.size(), [&](std::size_t index) {
+        bitmaps[index] = Bitmap::load(*missing[index]);
+        surveys[index] = survey(bitmaps[index]);
+    });
+    for (std::size_t index = 0; index < missing.size(); ++index) {
+        bitmaps_[missing[index]] = std::move(bitmaps[index]);
+        pictures_[missing[index]] = std::move(surveys[index]);
+    }
+}
+
 const TextureCache::LoadedPicture& TextureCache::picture(const PictureInfo& info) {
-    const auto found = pictures_.find(&info);
-    return found != pictures_.end() ? found->second : load(info, 0);
+    if (const auto found = pictures_.find(&info); found != pictures_.end()) {
+        return found->second;
+    }
+    read_ahead(std::array{&info});
+    return pictures_.at(&info);
 }
 
 const Patch& TextureCache::patch(const PictureInfo& info, int level) {
     const Patch& patch = picture(info).patches[level];
     if (!patch.page) {
-        load(info, level);
+        upload_level(info, level);
     }
     patch.page->last_used = frame_;
     return patch;
 }
 
-TextureCache::LoadedPicture& TextureCache::load(const PictureInfo& info, int level) {
-    Bitmap bitmap = Bitmap::load(info);
-    const auto [entry, is_new] = pictures_.try_emplace(&info);
-    LoadedPicture& picture = entry->second;
-    if (is_new) {
-        picture.texels = {bitmap.width, bitmap.height};
-        picture.coverage = Coverage{bitmap};
-        picture.plain_white = std::ranges::all_of(
-            bitmap.pixels, [white = Pixel::of({})](Pixel pixel) { return pixel == white; });
+void TextureCache::upload_level(const PictureInfo& info, int level) {
+    Bitmap& whole = bitmaps_[&info];
+    if (whole.pixels.empty()) {
+        whole = Bitmap::load(info);
     }
+    std::array<Patch, levels>& patches = pictures_.at(&info).patches;
     if (level == 0) {
-        picture.patches[0] = upload(bitmap);
-        return picture;
+        patches[0] = upload(whole);
+        return;
     }
     // What is drawn small is often growing or shrinking, so all reductions are made at once.
+    Bitmap reduced;
     for (int reduction = 1; reduction < levels; ++reduction) {
-        bitmap = bitmap.halved();
-        if (!picture.patches[reduction].page) {
-            picture.patches[reduction] = upload(bitmap);
+        reduced = (reduction == 1 ? whole : reduced).halved();
+        if (!patches[reduction].page) {
+            patches[reduction] = upload(reduced);
         }
     }
-    return picture;
 }
 
 const TextureCache::LoadedGlyph& TextureCache::glyph(const PlacedGlyph& glyph, float size,
@@ -115,30 +177,27 @@ const TextureCache::LoadedGlyph& TextureCache::glyph(const PlacedGlyph& glyph, f
 }
 
 Patch TextureCache::upload(const Bitmap& bitmap) {
+    const bool is_large = std::max(bitmap.width, bitmap.height) > largest_shared_side;
+    const Patch patch = is_large ? upload_alone(bitmap) : upload_to_shelf(bitmap);
+    patch.page->last_used = frame_;
+    return patch;
+}
+
+Patch TextureCache::upload_alone(const Bitmap& bitmap) {
+    return write_to(add_page({bitmap.width, bitmap.height}, false), {0, 0}, bitmap, 0);
+}
+
+Patch TextureCache::upload_to_shelf(const Bitmap& bitmap) {
     // The rim keeps filtering from reaching a neighbour on the page.
     const Bitmap padded = bitmap.padded();
     const glm::ivec2 size{padded.width, padded.height};
-    TexturePage* page = nullptr;
-    std::optional<glm::ivec2> corner;
-    if (std::max(size.x, size.y) > largest_shared_side) {
-        page = &add_page(size, false);
-        corner = glm::ivec2{0};
+    for (TexturePage& page : pages_) {
+        if (const auto corner = page.shared ? take_room(page, size) : std::nullopt) {
+            return write_to(page, *corner, padded, 1);
+        }
     }
-    for (auto other = pages_.begin(); !corner && other != pages_.end(); ++other) {
-        page = &*other;
-        corner = page->shared ? take_room(*page, size) : std::nullopt;
-    }
-    if (!corner) {
-        page = &add_page(glm::ivec2{shared_page_side}, true);
-        corner = take_room(*page, size);
-    }
-    glBindTexture(GL_TEXTURE_2D, page->texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x, size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, padded.pixels.data());
-    page->last_used = frame_;
-    const Vec2 page_size{page->size};
-    return {page, Vec2{corner->x + 1, corner->y + 1 + bitmap.height} / page_size,
-            Vec2{bitmap.width, -bitmap.height} / page_size};
+    TexturePage& page = add_page(glm::ivec2{shared_page_side}, true);
+    return write_to(page, take_room(page, size).value(), padded, 1);
 }
 
 TexturePage& TextureCache::add_page(glm::ivec2 size, bool shared) {
@@ -154,10 +213,13 @@ TexturePage& TextureCache::add_page(glm::ivec2 size, bool shared) {
     return page;
 }
 
-void TextureCache::end_frame(bool release_all_unused) {
-    while (!pages_.empty() && (release_all_unused || bytes_ > budget_bytes)) {
+void TextureCache::end_frame(std::optional<int> idle_frames) {
+    bitmaps_.clear();
+    while (!pages_.empty()) {
         const auto oldest = std::ranges::min_element(pages_, {}, &TexturePage::last_used);
-        if (oldest->last_used == frame_) {
+        const long idle = frame_ - oldest->last_used;
+        const bool is_stale = idle_frames && idle >= *idle_frames;
+        if (idle == 0 || (!is_stale && bytes_ <= budget_bytes)) {
             break;
         }
         release(*oldest);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <list>
+#include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/render/bitmap.h"
@@ -61,12 +63,16 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
+    /// Reads those of the pictures that are not loaded yet, side by side on several threads.
+    void read_ahead(std::span<const PictureInfo* const> pictures);
+
     const LoadedPicture& picture(const PictureInfo& info);
     const Patch& patch(const PictureInfo& info, int level);
     const LoadedGlyph& glyph(const PlacedGlyph& glyph, float size, float outline);
 
-    /// Releases pages that this frame did not use: all of them, or only enough to meet the budget.
-    void end_frame(bool release_all_unused);
+    /// Releases the pages that the last `idle_frames` frames did not use and then, of those that
+    /// this frame did not, enough to meet the budget.
+    void end_frame(std::optional<int> idle_frames);
 
     std::size_t bytes() const { return bytes_; }
 
@@ -83,13 +89,17 @@ private:
         std::size_t operator()(const GlyphKey& key) const;
     };
 
-    LoadedPicture& load(const PictureInfo& info, int level);
+    void upload_level(const PictureInfo& info, int level);
     Patch upload(const Bitmap& bitmap);
+    Patch upload_alone(const Bitmap& bitmap);
+    Patch upload_to_shelf(const Bitmap& bitmap);
     TexturePage& add_page(glm::ivec2 size, bool shared);
     void release(TexturePage& page);
 
     std::list<TexturePage> pages_;
     std::unordered_map<const PictureInfo*, LoadedPicture> pictures_;
+    /// What this frame has read, kept in case it is wanted at a second level.
+    std::unordered_map<const PictureInfo*, Bitmap> bitmaps_;
     std::unordered_map<GlyphKey, LoadedGlyph, GlyphHash> glyphs_;
     std::size_t bytes_ = 0;
     long frame_ = 0;

@@ -22,7 +22,8 @@ namespace {
 constexpr int frames_timed = 200;
 constexpr int frames_between_taps = 12;
 
-/// Times one frame for each iteration. `before_frame` is not timed, and is given the frame's number.
+/// Times one frame for each iteration. `before_frame` is not timed, and is given the frame's
+/// number.
 void time_frames(benchmark::State& state, Rig& rig, const std::function<void(int)>& before_frame) {
     constexpr int frames_between_floors = 10;
     std::vector<double> logic;

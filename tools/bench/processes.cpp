@@ -111,7 +111,8 @@ Answer ask(std::vector<const char*> command) {
 }
 
 void launch(benchmark::State& state, bool first_run) {
-    const auto bare_window = std::filesystem::canonical(this_program).replace_filename("bare_window");
+    const auto bare_window =
+        std::filesystem::canonical(this_program).replace_filename("bare_window");
     const playtest::ScratchFolder kept_save;
     ask({this_program, launch_errand, kept_save.path().c_str()});
     std::vector<double> bare;

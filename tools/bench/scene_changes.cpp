@@ -42,8 +42,10 @@ void first_visit(benchmark::State& state, const std::string& scene) {
         rig.time_layer();  // loads its picture
         layers.push_back(rig.time_layer());
     }
-    state.counters = {
-        {"wall_ms", median(wall)}, {"cpu_ms", median(cpu)}, {"next_ms", median(next)}, {"layer_ms", median(layers)}};
+    state.counters = {{"wall_ms", median(wall)},
+                      {"cpu_ms", median(cpu)},
+                      {"next_ms", median(next)},
+                      {"layer_ms", median(layers)}};
 }
 
 }  // namespace
