@@ -1,8 +1,8 @@
 #include "lobby/cloud_backup.h"
 
 #include <algorithm>
-#include <unordered_set>
 
+#include "core/keys.h"
 #include "core/online.h"
 #include "platform/scene/engine.h"
 #include "platform/services/cloud_store.h"
@@ -40,13 +40,17 @@ std::optional<SavedValue> checked_value(const MirroredKey& key, const SavedValue
     return std::nullopt;
 }
 
-/// What the keys of a card, weapon, pet or daily package have in common; empty for any other key.
-const std::string& owner_of(const MirroredKey& key) {
-    return key.item.empty() ? key.package_flag : key.item;
-}
-
 bool is_flagged_off(const CloudStore& cloud, const MirroredKey& key) {
     return !key.package_flag.empty() && !cloud.get_bool(key.package_flag);
+}
+
+/// Whether the key is of a card, weapon, pet or daily package that began after the backup. Single
+/// pushes leave some of an item's keys in the cloud, but never its row.
+bool is_newer_than_backup(const CloudStore& cloud, const MirroredKey& key) {
+    if (!key.item.empty()) {
+        return !cloud.has(core::keys::index(key.item).name());
+    }
+    return !key.package_start.empty() && !cloud.has(key.package_cloud_start);
 }
 
 }  // namespace
@@ -68,18 +72,10 @@ void back_up(platform::Engine& engine, std::span<const MirroredKey> keys) {
 }
 
 Backup read_backup(const CloudStore& cloud, std::span<const MirroredKey> keys) {
-    std::unordered_set<std::string_view> owners_held;
-    for (const MirroredKey& key : keys) {
-        if (cloud.has(key.cloud_name)) {
-            owners_held.insert(owner_of(key));
-        }
-    }
-
     Backup backup;
     bool usable = true;
     for (const MirroredKey& key : keys) {
-        const std::string& owner = owner_of(key);
-        if (is_flagged_off(cloud, key) || (!owner.empty() && !owners_held.contains(owner))) {
+        if (is_flagged_off(cloud, key) || is_newer_than_backup(cloud, key)) {
             continue;
         }
         const SavedValue* stored = cloud.find(key.cloud_name);

@@ -42,8 +42,8 @@ struct Backup {
     void restore(platform::SaveStore& save) const;
 };
 
-/// Reads and checks every key, whatever the cloud holds, and changes nothing. An item of which the
-/// cloud has no key at all is newer than the backup and is left out.
+/// Reads and checks every key, whatever the cloud holds, and changes nothing. An item that is newer
+/// than the backup is left out.
 Backup read_backup(const platform::CloudStore& cloud, std::span<const MirroredKey> keys);
 
 }  // namespace lobby

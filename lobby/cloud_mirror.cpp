@@ -16,7 +16,6 @@ using platform::Key;
 namespace {
 
 constexpr int any_count = std::numeric_limits<int>::max();
-constexpr int last_character_page = 4;
 
 /// Lists the keys, a group at a time.
 class MirrorList {
@@ -62,9 +61,8 @@ private:
             add(keys::daily_dungeon_cleared(row));
         }
         add_all({keys::StoryStamina, keys::DailyDungeonStamina, keys::TowerStamina, keys::Stamina,
-                 keys::StageClearTrophy, keys::Prism, keys::Gold, keys::Iron, keys::Potion});
-        add(keys::Character_Page, 0, last_character_page);
-        add_all({keys::RewardDay, keys::TotalDPS_BestRecord, keys::PC_DPS_BestRecord,
+                 keys::StageClearTrophy, keys::Prism, keys::Gold, keys::Iron, keys::Potion,
+                 keys::Character_Page, keys::RewardDay, keys::TotalDPS_BestRecord, keys::PC_DPS_BestRecord,
                  keys::Card_DPS_BestRecord, keys::WeaponEnchantSum_BestRecord,
                  keys::CharacterWakeUPSum_BestRecord, keys::PetEvolutionSum_BestRecord,
                  keys::TimingCountPet_BestRecord});
@@ -167,6 +165,7 @@ private:
             added.cloud_name = cloud_name;
             added.package_flag = flag;
             added.package_start = start.first.name();
+            added.package_cloud_start = start.second;
         }
     }
 

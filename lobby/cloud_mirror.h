@@ -34,10 +34,11 @@ struct MirroredKey {
     bool optional = false;
     /// For a key of a card, weapon or pet: its identifier.
     std::string item;
-    /// For a daily package's date: the cloud flag without which it is not copied, and the key of
-    /// the package's start date.
+    /// For a daily package's date: the cloud flag without which it is not copied, and the saved
+    /// and cloud names of the package's start date.
     std::string package_flag;
     std::string package_start;
+    std::string package_cloud_start;
 };
 
 /// Every mirrored key, in the order of copying.
