@@ -62,10 +62,10 @@ private:
         }
         add_all({keys::StoryStamina, keys::DailyDungeonStamina, keys::TowerStamina, keys::Stamina,
                  keys::StageClearTrophy, keys::Prism, keys::Gold, keys::Iron, keys::Potion,
-                 keys::Character_Page, keys::RewardDay, keys::TotalDPS_BestRecord, keys::PC_DPS_BestRecord,
-                 keys::Card_DPS_BestRecord, keys::WeaponEnchantSum_BestRecord,
-                 keys::CharacterWakeUPSum_BestRecord, keys::PetEvolutionSum_BestRecord,
-                 keys::TimingCountPet_BestRecord});
+                 keys::Character_Page, keys::RewardDay, keys::TotalDPS_BestRecord,
+                 keys::PC_DPS_BestRecord, keys::Card_DPS_BestRecord,
+                 keys::WeaponEnchantSum_BestRecord, keys::CharacterWakeUPSum_BestRecord,
+                 keys::PetEvolutionSum_BestRecord, keys::TimingCountPet_BestRecord});
         // A save lacks these three until a time server has answered.
         add(keys::GetDayCount, 0, Title_DailyRewards::login_days + 1).optional = true;
         add(keys::DailyRewardCheckTime_Title).optional = true;

@@ -7,6 +7,7 @@
 #include "lobby/ui_map_scean.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
+#include "platform/scene/date_field.h"
 #include "platform/scene/describe.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
@@ -55,7 +56,7 @@ void UI_MapScean::describe(Description<UI_MapScean> type) {
 
     // Deck.
     DECLARE(type, Dec_Parent, Dec, NeedLevelText, CharacterID, Ins, CharacterInven, Character_Info,
-            SelcetCharacterID);
+            SelcetCharacterID, StartCardUseTime_DataTime);
     DECLARE(type, MakeDec, Select_Character, Open_Character_Info, Close_Character_Info,
             Close_CharacterInven, CheckStartCardUseTime, CheckCardUseTime);
 
@@ -85,7 +86,7 @@ void UI_MapScean::describe(Description<UI_MapScean> type) {
             Close_ReviewWindow, Open_RankWindow, Close_RankWindow, Go_Rank, Go_Achivement,
             Go_Status, Close_Status, Open_Achivement, Close_Achivement, Show_LeaderBoard,
             Show_Achievements, Open_AdsWindow, Close_AdsWindow, Go_Store, ShowAd,
-            CheckDailyBonusTime, CheckDailyBonusLeaveTime, Close_DailyRewardWindow);
+            CheckDailyBonusTime, CheckDailyBonusLeaveTime, Close_DailyRewardWindow, OK_Internet);
 }
 
 }  // namespace lobby

@@ -205,7 +205,7 @@ void UI_MapScean::ShowAd() {
     }
 }
 
-bool UI_MapScean::OK_Internet() const {
+bool UI_MapScean::OK_Internet() {
     return core::has_network(engine());
 }
 

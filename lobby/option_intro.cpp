@@ -28,11 +28,11 @@ std::string term_of(BackupState state) {
 
 void Option_Intro::describe(Description<Option_Intro> type) {
     CenterMessage::describe(type);
-    DECLARE(type, VFX, Parser, OptionWindow, UI_SoundCheck, LocalizationWindow, RestoreWindow,
-            BackupStatus, Clear_DailyDungeon);
+    DECLARE(type, VFX, Parser, OptionWindow, UI_SoundCheck, LocalizationWindow, BackupStatus,
+            Clear_DailyDungeon);
     DECLARE(type, Open_Option, Close_ThisWindow, Switch_Sound, Open_LocalizeWindow,
-            Close_LocalizeWindow, Exit_Game, SaveCloud, Open_RestoreWindow, Close_RestoreWindow,
-            LoadCloud, Save_test_Cloud, Load_test_Cloud);
+            Close_LocalizeWindow, Exit_Game, SaveCloud, LoadCloud, Save_test_Cloud,
+            Load_test_Cloud);
     DECLARE(type, Save_Around_Default, Save_Setting_ini, Save_AddCharacterList, Save_AddWeaponList,
             Save_AddPetList, Save_AddStageList, Load_Around_Default, Load_Setting_ini,
             Load_AddCharacterList, Load_AddWeaponList, Load_AddPetList, Load_AddStageList);
@@ -72,7 +72,6 @@ void Option_Intro::SaveCloud() {
     Save_AddPetList();
     Save_AddStageList();
     show_backup_status();
-    start(VFX->BiggerAndBack(BackupStatus->object()));
 }
 
 void Option_Intro::save_group(MirrorGroup group) {
@@ -93,7 +92,6 @@ void Option_Intro::show_backup_status() {
 // The restore.
 
 void Option_Intro::LoadCloud() {
-    Close_RestoreWindow();
     if (restore(mirrored_keys(*Parser))) {
         engine().load_scene(core::scenes::lobby);
     }

@@ -24,8 +24,6 @@ public:
     Ref<Object> OptionWindow;
     Ref<Object> UI_SoundCheck;
     Ref<Object> LocalizationWindow;
-    /// Asks before a restore replaces the save.
-    Ref<Object> RestoreWindow;
     /// Says whether the cloud holds a backup.
     Ref<Label> BackupStatus;
     /// The keys of the cleared daily dungeons, once they have been copied either way.
@@ -39,8 +37,6 @@ public:
     void Exit_Game() { engine().quit(); }
 
     void SaveCloud();
-    void Open_RestoreWindow() { RestoreWindow->show(); }
-    void Close_RestoreWindow() { RestoreWindow->hide(); }
     /// Replaces the save with the backup and builds the lobby anew, or says why it cannot.
     void LoadCloud();
 

@@ -34,7 +34,8 @@ void Reward_Combat_Intro::describe(Description<Reward_Combat_Intro> type) {
             DailyRewardPrism_int, DailyRewardPrism, DailyRewardPotion_Ob, DailyRewardPotion_Ob2);
     DECLARE(type, Cal_Time, DisPlay_GoldBackGround, DisPlay_StageClearTrophy,
             Check_PackageDailyReward, Check_PackageDailyReward2, Close_PackageDailyReward,
-            Input_TimeRewadButton, Press_StageClearReward, Button_ThreeTimeMeal, Button_StageClear);
+            Input_TimeRewadButton, Press_StageClearReward, Button_ThreeTimeMeal, Button_StageClear,
+            OK_Internet);
 }
 
 void Reward_Combat_Intro::on_start() {
@@ -51,7 +52,7 @@ void Reward_Combat_Intro::on_start() {
     }
 }
 
-bool Reward_Combat_Intro::OK_Internet() const {
+bool Reward_Combat_Intro::OK_Internet() {
     return core::has_network(engine());
 }
 

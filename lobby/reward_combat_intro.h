@@ -62,7 +62,7 @@ public:
     void Button_ThreeTimeMeal();
     void Button_StageClear();
 
-    bool OK_Internet() const;
+    bool OK_Internet();
 
 private:
     void on_start() override;

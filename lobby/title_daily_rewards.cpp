@@ -8,6 +8,7 @@
 #include "core/wallet.h"
 #include "platform/audio/sound.h"
 #include "platform/render/label.h"
+#include "platform/scene/date_field.h"
 #include "platform/scene/describe.h"
 #include "platform/services/services.h"
 
@@ -56,10 +57,11 @@ void pay(platform::SaveStore& save, const LoginReward& reward) {
 void Title_DailyRewards::describe(Description<Title_DailyRewards> type) {
     CenterMessage::describe(type);
     DECLARE(type, DailyRewars_Title, GetText, GetIcon, CompleteText, GetDayCount, VFX, AutoRewards,
-            AutoRewardsTimeSpan, AutoRewardsTimeText, Event_Window);
-    DECLARE(type, Pop_Co, Make_GameStartTime, Check_DailyRewards, Make_AutoRewardsTime,
-            Check_Event_Window, Button_1Day, Button_2Day, Button_3Day, Button_4Day, Button_5Day,
-            Button_6Day, Button_7Day, Close_Window, Close_Window_AutoRewards, Close_ShopWindow);
+            AutoRewardsTimeSpan, AutoRewardsTimeText, Event_Window, InternetTime);
+    DECLARE(type, Get_InternetTime, Pop_Co, Make_GameStartTime, Check_DailyRewards,
+            Make_AutoRewardsTime, Check_Event_Window, Button_1Day, Button_2Day, Button_3Day,
+            Button_4Day, Button_5Day, Button_6Day, Button_7Day, Close_Window,
+            Close_Window_AutoRewards, Close_ShopWindow);
 }
 
 void Title_DailyRewards::on_start() {
@@ -67,7 +69,7 @@ void Title_DailyRewards::on_start() {
     start("Pop_Co");
 }
 
-std::optional<platform::DateTime> Title_DailyRewards::Get_InternetTime() const {
+std::optional<platform::DateTime> Title_DailyRewards::Get_InternetTime() {
     return engine().services().time_server().now();
 }
 

@@ -37,7 +37,7 @@ public:
     platform::DateTime InternetTime;
 
     /// Holds the game until the server answers or the time-out ends.
-    std::optional<platform::DateTime> Get_InternetTime() const;
+    std::optional<platform::DateTime> Get_InternetTime();
 
     Routine Pop_Co();
     void Make_GameStartTime();

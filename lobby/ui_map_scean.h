@@ -263,7 +263,7 @@ public:
     /// Whether they are over, in which case they start again. For cell 0 they always are.
     bool CheckDailyBonusLeaveTime(int i);
     void Close_DailyRewardWindow();
-    bool OK_Internet() const;
+    bool OK_Internet();
 
 private:
     void on_create() override;

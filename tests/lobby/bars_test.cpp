@@ -24,7 +24,7 @@ TEST(BottomBar, ReachesEveryScreenAndLightsItsTab) {
     struct Case {
         std::string handler, scene, tag, light, tab;
     };
-    test::Hub game{0};
+    test::Hub game{0, {.developer = true}};
     game.arrive();
     for (const Case& each : std::vector<Case>{
              {"LoadTeamScean", "Team", "TEAM", "Card_Light", "Card_Tab"},
@@ -42,7 +42,8 @@ TEST(BottomBar, ReachesEveryScreenAndLightsItsTab) {
                     ElementsAre(std::pair{each.light, game.object(each.tab).position().x}));
     }
 
-    game.call("BottomManu.LoadCombatScean");
+    game.press("Option_Intro.Open_Option");
+    game.press("BottomManu.LoadCombatScean");
     game.wait_for_scene("Combat");
     EXPECT_EQ(game.saved(keys::StoryStamina), 8);
 }
@@ -63,7 +64,8 @@ TEST(BottomBar, MarksOneTabAtATime) {
     EXPECT_THAT(marks(), ElementsAre(false, true, false));
     game.press("BottomManu.LoadTeamScean");
     EXPECT_THAT(marks(), ElementsAre(false, false, true));
-    game.call("BottomManu.LoadITemScean");
+    game.arrive();
+    game.press("BottomManu.LoadITemScean");
     EXPECT_THAT(marks(), ElementsAre(false, false, false));
 }
 

@@ -29,10 +29,7 @@ protected:
         game.press("Option_Intro.Open_Option");
     }
 
-    void restore() {
-        game.press("Option_Intro.Open_RestoreWindow");
-        game.press("Option_Intro.LoadCloud");
-    }
+    void restore() { game.press("Option_Intro.LoadCloud"); }
 
     platform::CloudStore& cloud() { return game.engine().services().cloud(); }
 
@@ -161,6 +158,7 @@ TEST_F(Options, AHeroNewerThanTheBackupIsLeftAsItIs) {
     for (const char* suffix : {"_GetOrder", "_Own", "_Lv", "_Smelting", "_SkillLv", "_Index"}) {
         cloud().erase(std::string{"Character_358"} + suffix);
     }
+    cloud().set_number("Character_358_Own", 1);  // as a box pushes it
     game.set(keys::owned("Character_358"), 2);
     game.set(keys::Gold, 70);
     restore();
@@ -208,7 +206,27 @@ TEST_F(Options, WhateverTheCloudHoldsAnAcceptedBackupIsPlayable) {
     EXPECT_GT(accepted, 40);
 }
 
-TEST_F(Options, SingleGroupsAndTheStoryProgressCanBeCopiedAlone) {
+TEST_F(Options, EachGroupIsRestoredAlone) {
+    const std::pair<std::string, platform::Key<int>> groups[] = {
+        {"Around_Default", keys::GetOrder},
+        {"Setting_ini", keys::Gold},
+        {"AddCharacterList", keys::owned("Character_7")},
+        {"AddWeaponList", keys::owned("Weapon_7")},
+        {"AddPetList", keys::owned("Pet_7")},
+        {"AddStageList", keys::Clear_Tower_Map_Index}};
+    game.press("Option_Intro.SaveCloud");
+    for (const auto& [restored, its_key] : groups) {
+        for (const auto& [group, key] : groups) {
+            game.set(key, 5);
+        }
+        game.call("Option_Intro.Load_" + restored);
+        for (const auto& [group, key] : groups) {
+            EXPECT_EQ(game.saved(key), group == restored ? 0 : 5) << restored << ", " << group;
+        }
+    }
+}
+
+TEST_F(Options, TheEquippedPetAndTheStoryProgressCanBeCopiedAlone) {
     game.engine().save().erase("Pet_Equip");
     game.call("Option_Intro.Save_AddPetList");
     EXPECT_EQ(game.cloud("Pet_Equip"), SavedValue{"Pet_0"});

@@ -178,15 +178,20 @@ TEST(Achievements, ARowPaysEachEarnedGradeOnce) {
     EXPECT_EQ(game.saved(keys::achievement_grade("Achievement_Evolutions")), 1);
 }
 
-TEST(Community, OffersItsLinkOnlyWhenAPageIsSet) {
+TEST(Community, OffersItsLinksOnlyWhenAPageIsSet) {
     test::Game game;
     game.boot();
     game.load("Achievement");
-    EXPECT_FALSE(game.can_press("Community.Open_Wiki"));
-    game.engine().settings().set("link.social_page", "https://example.org/keepers");
-    game.load("Achievement");
-    game.press("Community.Open_Wiki");
-    EXPECT_EQ(game.engine().services().links().last_opened(), "https://example.org/keepers");
+    EXPECT_FALSE(game.object("Community").is_shown());
+    for (const std::string link : {"Google", "FaceBook", "Wiki", "Naver"}) {
+        const std::string address = "https://example.org/" + link;
+        game.engine().settings().set("link.social_page", address);
+        game.load("Achievement");
+        game.drag({300, 1100}, {300, 250});
+        game.wait(2);
+        game.press("Community.Open_" + link);
+        EXPECT_EQ(game.engine().services().links().last_opened(), address);
+    }
 }
 
 }  // namespace

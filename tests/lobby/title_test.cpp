@@ -92,6 +92,10 @@ TEST(Title, OffersItsToolsToADeveloper) {
     game.press("Title.Do_Test");
     game.wait_for_scene("Combat_Intro");
     EXPECT_EQ(game.saved(keys::Gold), 10'000'000);
+    game.call("Option_Intro.SaveCloud");
+    game.set(keys::Gold, 0);
+    game.call("Option_Intro.LoadCloud");
+    EXPECT_EQ(game.saved(keys::Gold), 10'000'000) << "the set-up is within what a backup allows";
 }
 
 TEST(Title, SpeaksTheDevicesLanguageUntilThePlayerPicksOne) {
@@ -202,6 +206,8 @@ TEST(LoginRewards, GoByTheTimeServerAndWaitWhenItFails) {
     }
 
     visit("HTTP/1.1 200 OK\r\nDate: " + date);
+    EXPECT_EQ(game.get("Title_DailyRewards.InternetTime").text(),
+              DateTime::parse_http(date)->iso());
     game.press("Title_DailyRewards.Button_1Day");
     EXPECT_EQ(game.saved(keys::DailyRewardCheckTime_Title), DateTime::parse_http(date));
     EXPECT_GT(game.saved(keys::Iron), 0);
