@@ -12,8 +12,9 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
+find_library(DETOUR_CROWD DetourCrowd REQUIRED)
 
 # What only platform/ and tools/ may use.
 add_library(system_libraries INTERFACE)
 target_link_libraries(system_libraries INTERFACE PkgConfig::SYSTEM ${RECAST} ${DETOUR}
-                                                 Threads::Threads)
+                                                 ${DETOUR_CROWD} Threads::Threads)

@@ -7,6 +7,7 @@
 #include "platform/routines/scheduler.h"
 #include "platform/scene/engine_options.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_clock.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/services/clock.h"
@@ -61,6 +62,7 @@ Engine::Engine(const Registry& registry, const EngineOptions& options)
       scenes_(std::make_unique<Scenes>(*this, options.scenes)),
       random_(options.seed),
       looks_random_(~options.seed) {
+    system<SceneClock>();
     system<ServiceScreens>();
 }
 

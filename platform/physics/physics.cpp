@@ -1,0 +1,364 @@
+#include "platform/physics/physics.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "platform/failure.h"
+#include "platform/physics/rigid_body.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float longest_step_seconds = 1.0f / 50;
+/// Lets round things roll to a halt.
+constexpr float spin_damping = 0.4f;
+
+btVector3 to_bullet(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+Vec3 from_bullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+btTransform pose_of(const Solid& solid) {
+    const Rotation turn = solid.object().world_rotation();
+    return btTransform{btQuaternion{turn.x, turn.y, turn.z, turn.w},
+                       to_bullet(solid.object().to_world(solid.centre))};
+}
+
+std::unique_ptr<btConvexShape> shape_of(const Solid& solid) {
+    const Vec3 half = glm::abs(solid.size * solid.object().world_scale()) / 2.0f;
+    if (solid.shape == Solid::Shape::Sphere) {
+        return std::make_unique<btSphereShape>(half.x);
+    }
+    if (solid.shape == Solid::Shape::Capsule) {
+        return std::make_unique<btCapsuleShape>(half.x, 2 * std::max(half.y - half.x, 0.0f));
+    }
+    return std::make_unique<btBoxShape>(to_bullet(half));
+}
+
+/// A solid as the simulation holds it.
+struct Presence {
+    explicit Presence(Solid& owner)
+        : solid(owner), body(dynamic_cast<RigidBody*>(&owner)), shape(shape_of(owner)) {
+        const float mass = body ? body->mass : 0;
+        btVector3 inertia{0, 0, 0};
+        shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo plan{mass, nullptr, shape.get(), inertia};
+        plan.m_startWorldTransform = pose_of(solid);
+        // Two solids' figures are multiplied, so a fixed one leaves a body's as they are.
+        plan.m_friction = body ? body->friction : 1;
+        plan.m_restitution = body ? body->bounce : 1;
+        plan.m_angularDamping = spin_damping;
+        simulated = std::make_unique<btRigidBody>(plan);
+        simulated->setUserPointer(&solid);
+    }
+
+    Solid& solid;
+    RigidBody* body;
+    std::unique_ptr<btConvexShape> shape;
+    std::unique_ptr<btRigidBody> simulated;
+    /// The object's pose when the two last agreed.
+    Matrix agreed = solid.object().world_matrix();
+    /// What a trigger held, or a body touched, in the last frame.
+    std::vector<Ref<Solid>> company;
+};
+
+Solid& solid_of(const btCollisionObject* simulated) {
+    return *static_cast<Solid*>(simulated->getUserPointer());
+}
+
+bool meet(const Solid& one, const Solid& other) {
+    return &one != &other && one.meets.has(other.object().layer()) &&
+           other.meets.has(one.object().layer());
+}
+
+/// One of Bullet's collectors, shown only the solids that pass a test, and never a trigger.
+template <class Collector>
+struct Filtered : Collector {
+    using Collector::Collector;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Solid& solid = solid_of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return !solid.trigger && accepts(solid);
+    }
+
+    std::function<bool(const Solid&)> accepts;
+};
+
+struct FirstAhead : Filtered<btCollisionWorld::ClosestConvexResultCallback> {
+    using Filtered::Filtered;
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool in_world) override {
+        constexpr float grazing = -1e-3f;
+        const btVector3 way = (m_convexToWorld - m_convexFromWorld).normalized();
+        return hit.m_hitNormalLocal.dot(way) < grazing ? Filtered::addSingleResult(hit, in_world)
+                                                       : m_closestHitFraction;
+    }
+};
+
+/// What a probe is caught in, and the move that would free it from the deepest.
+struct Overlaps : Filtered<btCollisionWorld::ContactResultCallback> {
+    explicit Overlaps(const btCollisionObject& caught) : probe(caught) {}
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                             int, const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() < 0) {
+            const bool probe_is_first = first->getCollisionObject() == &probe;
+            Solid& other = solid_of((probe_is_first ? second : first)->getCollisionObject());
+            solids.emplace(other.serial(), &other);
+            if (-point.getDistance() > glm::length(way_out)) {
+                way_out = from_bullet(point.m_normalWorldOnB) * point.getDistance() *
+                          (probe_is_first ? -1.0f : 1.0f);
+            }
+        }
+        return 0;
+    }
+
+    const btCollisionObject& probe;
+    std::map<std::uint64_t, Solid*> solids;
+    Vec3 way_out{0};
+};
+
+/// A message that waits until the simulation is at rest, since its handler may add or hide solids.
+struct Notice {
+    Ref<Solid> to;
+    std::string_view message;
+    Ref<Solid> about;
+};
+
+bool holds(const std::vector<Ref<Solid>>& solids, const Ref<Solid>& solid) {
+    return std::find(solids.begin(), solids.end(), solid) != solids.end();
+}
+
+}  // namespace
+
+struct Physics::Simulation {
+    Simulation() {
+        world.setGravity({0, -gravity, 0});
+        world.setForceUpdateAllAabbs(false);
+    }
+
+    Presence& presence(const Solid& solid) { return presences.at(solid.serial()); }
+
+    Overlaps overlaps(btCollisionObject& probe, std::function<bool(const Solid&)> accepts) {
+        Overlaps found{probe};
+        found.accepts = std::move(accepts);
+        world.contactTest(&probe, found);
+        return found;
+    }
+
+    /// Sleeping bodies do not notice that what they lean on has moved or gone.
+    void wake_neighbours(Presence& moved) {
+        const auto sleeps = [this](const Solid& other) {
+            const Presence& neighbour = presence(other);
+            return neighbour.body && !neighbour.simulated->isActive();
+        };
+        for (const auto& [serial, solid] : overlaps(*moved.simulated, sleeps).solids) {
+            presence(*solid).simulated->activate();
+        }
+    }
+
+    void follow_object(Presence& one) {
+        if (const Matrix& pose = one.solid.object().world_matrix(); pose != one.agreed) {
+            one.agreed = pose;
+            one.simulated->setCenterOfMassTransform(pose_of(one.solid));
+            one.simulated->activate();
+            world.updateSingleAabb(one.simulated.get());
+            wake_neighbours(one);
+        }
+    }
+
+    static void lead_object(Presence& one) {
+        const btTransform& pose = one.simulated->getWorldTransform();
+        const btQuaternion turn = pose.getRotation();
+        Object& object = one.solid.object();
+        object.set_world_rotation({turn.w(), turn.x(), turn.y(), turn.z()});
+        object.set_world_position(from_bullet(pose.getOrigin()) + object.world_position() -
+                                  object.to_world(one.solid.centre));
+        one.agreed = object.world_matrix();
+    }
+
+    void note_visitors(Presence& trigger, std::vector<Notice>& notices) {
+        const auto visits = [&](const Solid& other) {
+            return other.travels() && meet(trigger.solid, other);
+        };
+        const std::vector<Ref<Solid>> before = std::exchange(trigger.company, {});
+        for (const auto& [serial, visitor] : overlaps(*trigger.simulated, visits).solids) {
+            trigger.company.emplace_back(visitor);
+            notices.push_back({trigger.solid, "OnTriggerStay", visitor});
+        }
+        for (const Ref<Solid>& visitor : before) {
+            if (!holds(trigger.company, visitor)) {
+                notices.push_back({trigger.solid, "OnTriggerExit", visitor});
+            }
+        }
+    }
+
+    void note_contacts(std::vector<Notice>& notices) {
+        const auto note = [&](Solid& solid, Solid& other, bool touching) {
+            std::vector<Ref<Solid>>& company = presence(solid).company;
+            if (!touching) {
+                std::erase(company, Ref<Solid>{other});
+            } else if (!holds(company, other)) {
+                company.emplace_back(other);
+                notices.push_back({solid, "OnContact", other});
+            }
+        };
+        for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+            const btPersistentManifold& pair = *dispatcher.getManifoldByIndexInternal(index);
+            note(solid_of(pair.getBody0()), solid_of(pair.getBody1()), pair.getNumContacts() > 0);
+            note(solid_of(pair.getBody1()), solid_of(pair.getBody0()), pair.getNumContacts() > 0);
+        }
+    }
+
+    /// By serial, so that every walk takes the same course.
+    std::map<std::uint64_t, Presence> presences;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+Physics::Physics(Engine& engine) : engine_(engine) {}
+
+Physics::~Physics() = default;
+
+void Physics::add(Solid& solid) {
+    const int layer = solid.object().layer();
+    if (!LayerMask{}.has(layer)) {
+        fail("a solid cannot be on layer {}", layer);
+    }
+    if (!simulation_) {
+        simulation_ = std::make_unique<Simulation>();
+    }
+    Presence& added = simulation_->presences.try_emplace(solid.serial(), solid).first->second;
+    if (added.body) {
+        // A body that would pass its own width in one step is swept there instead.
+        const Vec3 size = solid.size * solid.object().world_scale();
+        const float thickness = std::min({size.x, size.y, size.z});
+        added.simulated->setCcdMotionThreshold(thickness);
+        added.simulated->setCcdSweptSphereRadius(thickness / 4);
+    }
+    simulation_->world.addRigidBody(added.simulated.get(), static_cast<int>(1u << layer),
+                                    solid.trigger ? 0 : static_cast<int>(solid.meets.bits));
+}
+
+void Physics::remove(const Solid& solid) {
+    if (!simulation_ || !simulation_->presences.contains(solid.serial())) {
+        return;
+    }
+    Presence& leaving = simulation_->presence(solid);
+    simulation_->wake_neighbours(leaving);
+    simulation_->world.removeRigidBody(leaving.simulated.get());
+    simulation_->presences.erase(solid.serial());
+    if (simulation_->presences.empty()) {
+        simulation_.reset();
+    }
+}
+
+void Physics::advance() {
+    if (!simulation_) {
+        return;
+    }
+    for (auto& [serial, presence] : simulation_->presences) {
+        simulation_->follow_object(presence);
+    }
+    std::vector<Notice> notices;
+    const float steps = std::ceil(engine_.frame_time() / longest_step_seconds);
+    for (int step = 0; step < steps; ++step) {
+        simulation_->world.stepSimulation(engine_.frame_time() / steps, 0);
+        simulation_->note_contacts(notices);
+    }
+    for (auto& [serial, presence] : simulation_->presences) {
+        if (presence.body && presence.simulated->isActive()) {
+            Simulation::lead_object(presence);
+        }
+        if (presence.solid.trigger) {
+            simulation_->note_visitors(presence, notices);
+        }
+    }
+    for (const Notice& notice : notices) {
+        if (notice.about) {
+            notice.to->object().send(notice.message, notice.about);
+        }
+    }
+}
+
+void Physics::follow_object(const Solid& solid) {
+    simulation_->follow_object(simulation_->presence(solid));
+}
+
+void Physics::push(const RigidBody& body, Vec3 impulse, Vec3 point) {
+    if (body.is_active()) {
+        follow_object(body);
+        btRigidBody& simulated = *simulation_->presence(body).simulated;
+        simulated.activate();
+        simulated.applyImpulse(to_bullet(impulse),
+                               to_bullet(point) - simulated.getCenterOfMassPosition());
+    }
+}
+
+std::optional<SolidHit> Physics::cast_ray(const Ray& ray, float length, LayerMask layers) const {
+    const btVector3 from = to_bullet(ray.origin);
+    const btVector3 to = to_bullet(ray.at(length));
+    if (!simulation_ || from == to) {
+        return std::nullopt;
+    }
+    Filtered<btCollisionWorld::ClosestRayResultCallback> first{from, to};
+    first.accepts = [&](const Solid& solid) { return layers.has(solid.object().layer()); };
+    simulation_->world.rayTest(from, to, first);
+    if (!first.hasHit()) {
+        return std::nullopt;
+    }
+    return SolidHit{&solid_of(first.m_collisionObject), from_bullet(first.m_hitPointWorld),
+                    from_bullet(first.m_hitNormalWorld), first.m_closestHitFraction * length};
+}
+
+std::vector<Solid*> Physics::overlap_sphere(Vec3 centre, float radius, LayerMask layers) const {
+    std::vector<Solid*> solids;
+    if (simulation_) {
+        btSphereShape sphere{radius};
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.getWorldTransform().setOrigin(to_bullet(centre));
+        const auto listed = [&](const Solid& solid) { return layers.has(solid.object().layer()); };
+        for (const auto& [serial, solid] : simulation_->overlaps(probe, listed).solids) {
+            solids.push_back(solid);
+        }
+    }
+    return solids;
+}
+
+std::optional<SolidHit> Physics::sweep(const Solid& solid, const Ray& ray, float length) const {
+    btTransform from = pose_of(solid);
+    from.getOrigin() += to_bullet(ray.origin - solid.object().world_position());
+    btTransform to = from;
+    to.getOrigin() += to_bullet(ray.direction * length);
+    if (from == to) {
+        return std::nullopt;
+    }
+    FirstAhead first{from.getOrigin(), to.getOrigin()};
+    first.accepts = [&](const Solid& other) { return meet(solid, other); };
+    simulation_->world.convexSweepTest(simulation_->presence(solid).shape.get(), from, to, first);
+    if (!first.hasHit()) {
+        return std::nullopt;
+    }
+    return SolidHit{&solid_of(first.m_hitCollisionObject), from_bullet(first.m_hitPointWorld),
+                    from_bullet(first.m_hitNormalWorld), first.m_closestHitFraction * length};
+}
+
+Vec3 Physics::way_out(const Solid& solid) {
+    follow_object(solid);
+    const auto is_fixed = [&](const Solid& other) { return !other.travels() && meet(solid, other); };
+    return simulation_->overlaps(*simulation_->presence(solid).simulated, is_fixed).way_out;
+}
+
+}  // namespace platform
