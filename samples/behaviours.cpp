@@ -5,12 +5,14 @@
 #include "samples/effects/effect_browser.h"
 #include "samples/effects/movers.h"
 #include "samples/effects/switches.h"
+#include "samples/first_person/behaviours.h"
 #include "samples/panels/panels.h"
 #include "samples/tools/developer_tools.h"
 
 namespace samples {
 
 void register_behaviours(platform::Registry& registry) {
+    register_first_person(registry);
     registry.add<GuiPanelCampaign, GuiPanelConvert, GuiPanelGameMenu, GuiProgressBar, GuiRadioBtn,
                  UiButtonList>();
     registry.add<Colorizer, EmisionColorSlider, FlickeringLightsDimer, LightDimer,

@@ -1,9 +1,9 @@
 #include "platform/physics/nav_mesh_builder.h"
 
-#include <glm/gtc/type_ptr.hpp>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 

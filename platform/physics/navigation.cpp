@@ -1,8 +1,8 @@
 #include "platform/physics/navigation.h"
 
+#include <recastnavigation/DetourCrowd.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <recastnavigation/DetourCrowd.h>
 
 #include <algorithm>
 
@@ -46,14 +46,14 @@ std::optional<Spot> nearest_spot(const dtCrowd& crowd, Vec3 point, float reach, 
 dtCrowdAgentParams manner_of(const NavAgent& agent, const WalkerSize& size) {
     constexpr float neighbourhood_in_radii = 6;
     constexpr float short_cuts_in_radii = 30;
-    return {.radius = size.radius,
-            .height = size.height,
-            .maxAcceleration = agent.acceleration,
-            .maxSpeed = agent.speed,
-            .collisionQueryRange = size.radius * neighbourhood_in_radii,
-            .pathOptimizationRange = size.radius * short_cuts_in_radii,
-            .updateFlags =
-                DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO};
+    return {
+        .radius = size.radius,
+        .height = size.height,
+        .maxAcceleration = agent.acceleration,
+        .maxSpeed = agent.speed,
+        .collisionQueryRange = size.radius * neighbourhood_in_radii,
+        .pathOptimizationRange = size.radius * short_cuts_in_radii,
+        .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO};
 }
 
 }  // namespace
@@ -152,7 +152,8 @@ void NavSurface::steer(Walker& walker) {
     if (std::exchange(walker.goal, goal) == goal) {
         return;
     }
-    if (const auto spot = goal ? nearest_spot(crowd(), *goal, destination_reach, {}) : std::nullopt) {
+    if (const auto spot =
+            goal ? nearest_spot(crowd(), *goal, destination_reach, {}) : std::nullopt) {
         crowd().requestMoveTarget(walker.index, spot->polygon, &spot->point.x);
     } else {
         crowd().resetMoveTarget(walker.index);

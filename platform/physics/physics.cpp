@@ -357,7 +357,9 @@ std::optional<SolidHit> Physics::sweep(const Solid& solid, const Ray& ray, float
 
 Vec3 Physics::way_out(const Solid& solid) {
     follow_object(solid);
-    const auto is_fixed = [&](const Solid& other) { return !other.travels() && meet(solid, other); };
+    const auto is_fixed = [&](const Solid& other) {
+        return !other.travels() && meet(solid, other);
+    };
     return simulation_->overlaps(*simulation_->presence(solid).simulated, is_fixed).way_out;
 }
 
