@@ -221,10 +221,18 @@ Point Driver::point_of(const Object& object) {
 
 std::vector<ShownLabel> Driver::labels() const {
     std::vector<ShownLabel> labels;
+    for (const Label* label : labels_on_screen()) {
+        labels.push_back({label->text(), label->term(), label->fits()});
+    }
+    return labels;
+}
+
+std::vector<Label*> Driver::labels_on_screen() const {
+    std::vector<Label*> labels;
     for (const DrawPlacement& placement : draw_order(*engine_)) {
-        const auto* label = dynamic_cast<const Label*>(placement.drawable);
+        auto* label = dynamic_cast<Label*>(placement.drawable);
         if (label && is_on_screen(*label, placement)) {
-            labels.push_back({label->text(), label->term(), label->fits()});
+            labels.push_back(label);
         }
     }
     return labels;

@@ -11,6 +11,10 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/saved_value.h"
 
+namespace platform {
+class Label;
+}
+
 namespace playtest {
 
 /// Canvas pixels with (0, 0) at the top left, as in a picture of the screen.
@@ -103,6 +107,7 @@ public:
     // The screen.
 
     std::vector<ShownLabel> labels() const;
+    std::vector<platform::Label*> labels_on_screen() const;
     void shot(const std::filesystem::path& file);
 
     // Declared members, named "Class.Member". A reference reads as what it refers to: a label's
