@@ -243,7 +243,7 @@ int Character_Icon::slot_below() const {
 void Character_Icon::check_drop() {
     collections::Character_Inven& screen = *Character_Inven;
     const int slot = slot_below();
-    if (slot != screen.no_slot && !is_slot_open(save(), slot)) {
+    if (slot != screen.no_slot && !takes_a_card(save(), slot)) {
         screen.hover_over(screen.no_slot);
         if (std::exchange(refused_slot_, slot) != slot) {
             screen.refuse(locked_slot_term(slot));

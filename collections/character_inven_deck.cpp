@@ -3,7 +3,7 @@
 #include "collections/captions.h"
 #include "collections/character_icon.h"
 #include "collections/character_inven.h"
-#include "collections/deck.h"
+#include "core/deck_slots.h"
 #include "core/status_manager.h"
 #include "core/tween.h"
 #include "platform/audio/sound.h"
@@ -21,11 +21,12 @@ constexpr float hovered_slot_scale = 1.2f;
 }  // namespace
 
 void Character_Inven::Make_Dec_Character_Icon() {
+    const int cleared = save().get(keys::Clear_Normal_Map_Index);
     for (int slot = 0; slot < core::deck_size; ++slot) {
         if (const std::string id = save().get(keys::deck(slot)); id != core::none) {
             Make_Character_UIAsset(save().get(keys::index(id)), "Dec", slot + 1);
         }
-        Dec_NeedLevel[slot]->set_shown(shows_lock(save(), slot));
+        Dec_NeedLevel[slot]->set_shown(!core::is_slot_open(slot, cleared));
     }
     StatusManager->Make_Card_Equip_Info();
 }

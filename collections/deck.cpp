@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "core/deck_slots.h"
 #include "core/items.h"
 
 namespace collections {
+namespace {
+
+int stages_needed(int slot) {
+    return std::max(core::stages_for_slot(slot), 1);
+}
+
+}  // namespace
 
 bool is_in_deck(const platform::SaveStore& save, std::string_view character_id) {
     for (int slot = 0; slot < core::deck_size; ++slot) {
@@ -15,21 +23,12 @@ bool is_in_deck(const platform::SaveStore& save, std::string_view character_id) 
     return false;
 }
 
-int stages_to_open(int slot) {
-    constexpr int stages_between_slots = 5;
-    return std::max(slot * stages_between_slots, 1);
-}
-
-bool is_slot_open(const platform::SaveStore& save, int slot) {
-    return save.get(keys::Clear_Normal_Map_Index) >= stages_to_open(slot) - 1;
-}
-
-bool shows_lock(const platform::SaveStore& save, int slot) {
-    return slot > 0 && !is_slot_open(save, slot);
+bool takes_a_card(const platform::SaveStore& save, int slot) {
+    return save.get(keys::Clear_Normal_Map_Index) >= stages_needed(slot) - 1;
 }
 
 std::string locked_slot_term(int slot) {
-    return fmt::format("NeedClearStage{}", stages_to_open(slot));
+    return fmt::format("NeedClearStage{}", stages_needed(slot));
 }
 
 }  // namespace collections

@@ -11,12 +11,9 @@ namespace collections {
 
 bool is_in_deck(const platform::SaveStore& save, std::string_view character_id);
 
-/// How many story stages must be cleared before a slot takes a card.
-int stages_to_open(int slot);
-bool is_slot_open(const platform::SaveStore& save, int slot);
-/// The first slot never wears a lock, even before it opens.
-bool shows_lock(const platform::SaveStore& save, int slot);
-/// The term that says what opens a slot.
+/// Whether a slot takes a card. The first wears no lock, but it too waits for the first stage.
+bool takes_a_card(const platform::SaveStore& save, int slot);
+/// The term that says what makes a slot take one.
 std::string locked_slot_term(int slot);
 
 }  // namespace collections

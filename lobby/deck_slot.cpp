@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "core/deck_slots.h"
 #include "core/keys.h"
 #include "core/scenes.h"
 #include "lobby/bars.h"
-#include "lobby/progress.h"
 #include "lobby/ui_map_scean.h"
 #include "platform/scene/describe.h"
 
@@ -17,10 +17,10 @@ void Dec_CombatIntro::describe(Description<Dec_CombatIntro> type) {
 }
 
 void Dec_CombatIntro::Press_InCombatIntroScene() {
-    if (is_slot_open(DecOrder, save().get(core::keys::Clear_Normal_Map_Index))) {
+    if (core::is_slot_open(DecOrder, save().get(core::keys::Clear_Normal_Map_Index))) {
         open_tab(engine(), core::scenes::team, tab_tag::team);
     } else {
-        UI_MapScean->refuse_with_text(fmt::format("Need Stage {}", stages_for_slot(DecOrder)));
+        UI_MapScean->refuse_with_text(fmt::format("Need Stage {}", core::stages_for_slot(DecOrder)));
     }
 }
 

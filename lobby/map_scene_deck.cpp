@@ -2,10 +2,10 @@
 
 #include "combat_skills/character_icon.h"
 #include "core/captions.h"
+#include "core/deck_slots.h"
 #include "core/formats.h"
 #include "core/parser.h"
 #include "core/stamina.h"
-#include "lobby/progress.h"
 #include "lobby/ui_map_scean.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
@@ -25,7 +25,7 @@ void UI_MapScean::MakeDec() {
         DeleteAllchilds(Dec[slot]);
         const std::string& id = CharacterID[slot] = save().get(keys::deck(slot));
         NeedLevelText[slot]->set_shown(id == core::none &&
-                                       !is_slot_open(slot, last_cleared_stage()));
+                                       !core::is_slot_open(slot, last_cleared_stage()));
         if (id == core::none) {
             continue;
         }

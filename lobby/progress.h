@@ -33,15 +33,6 @@ constexpr bool is_tower_open(int cleared) {
     return cleared >= 34;
 }
 
-/// How many stages must be cleared before a deck slot opens: one chapter more for each.
-constexpr int stages_for_slot(int slot) {
-    return core::stages_per_chapter * slot;
-}
-
-constexpr bool is_slot_open(int slot, int cleared) {
-    return cleared + 1 >= stages_for_slot(slot);
-}
-
 /// The picture of a mode's battle button, which is gold only while a press leads somewhere.
 constexpr const char* entry_button_picture(bool open) {
     return open ? "ui/button_gold" : "ui/button_grey";
