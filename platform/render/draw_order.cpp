@@ -52,11 +52,8 @@ void add_entries(const DrawPlacement& placement, std::vector<DrawPlacement>& ord
 
 bool is_out_of_sight(const Object& object, const DrawPlacement& above) {
     const Panel* panel = object.find<Panel>();
-    if (panel == nullptr || panel->extent == Vec2{0} || object.layer() != 0) {
-        return false;
-    }
-    const Rect extent = Rect::around(Vec2{0}, panel->extent);
-    return extent.transformed(object.world_matrix()).intersection(above.clip).empty();
+    return panel && panel->has_extent() && object.layer() == 0 &&
+           panel->world_extent().intersection(above.clip).empty();
 }
 
 void collect(const std::vector<Object*>& objects, const DrawPlacement& above,

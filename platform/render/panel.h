@@ -25,6 +25,11 @@ public:
     /// looked at, which keeps a long list cheap. Not used while it is 0.
     Vec2 extent{0};
 
+    bool has_extent() const { return extent != Vec2{0}; }
+    Rect world_extent() const {
+        return Rect::around(Vec2{0}, extent).transformed(object().world_matrix());
+    }
+
     bool clips() const { return clip != Vec2{0}; }
     /// In the object's own space.
     Rect clip_rect() const { return Rect::around(clip_centre + clip_offset, clip); }

@@ -32,6 +32,30 @@ float approach(float rate, float seconds) {
     return 1 - std::exp(-rate * seconds);
 }
 
+/// Adds the world rectangles of what shows below an object. An extent stands for all within it.
+void measure_below(const Object& parent, std::vector<Rect>& rects) {
+    for (const Object* child : parent.children()) {
+        if (!child->is_shown()) {
+            continue;
+        }
+        if (const Panel* panel = child->find<Panel>(); panel && panel->has_extent()) {
+            rects.push_back(panel->world_extent());
+            continue;
+        }
+        for (const Component* part : child->components()) {
+            if (!part->is_active()) {
+                continue;
+            }
+            if (const auto* widget = dynamic_cast<const Widget*>(part)) {
+                rects.push_back(widget->world_rect());
+            } else if (const auto* sprite = dynamic_cast<const Sprite*>(part)) {
+                rects.push_back(sprite->world_rect());
+            }
+        }
+        measure_below(*child, rects);
+    }
+}
+
 }  // namespace
 
 constexpr std::string_view enumerators(ScrollView::Direction) {
@@ -117,17 +141,13 @@ ScrollView::Limits ScrollView::limits() const {
     Limits limits{home_[axis()], home_[axis()]};
     const float reach = panel_->clip[axis()] / 2 - padding;
     const Matrix to_own_space = glm::inverse(object().world_matrix());
-    const auto make_room_for = [&](const auto& parts) {
-        for (const auto* part : parts) {
-            if (part->is_active() && &part->object() != &object()) {
-                const Rect rect = part->world_rect().transformed(to_own_space);
-                limits.low = std::min(limits.low, place_centring(rect.max[axis()] - reach));
-                limits.high = std::max(limits.high, place_centring(rect.min[axis()] + reach));
-            }
-        }
-    };
-    make_room_for(object().find_all<Widget>());
-    make_room_for(object().find_all<Sprite>());
+    std::vector<Rect> content;
+    measure_below(object(), content);
+    for (const Rect& in_world : content) {
+        const Rect rect = in_world.transformed(to_own_space);
+        limits.low = std::min(limits.low, place_centring(rect.max[axis()] - reach));
+        limits.high = std::max(limits.high, place_centring(rect.min[axis()] + reach));
+    }
     return limits;
 }
 
