@@ -192,9 +192,9 @@ void Character_Icon::Scroll_Into_View() {
         return;
     }
     const platform::Rect window = view.area().transformed(view.object().world_matrix());
-    const platform::Rect card = BackGround->world_rect();
-    const float below = std::max(window.min.y + view.padding - card.min.y, 0.0f);
-    const float above = std::max(card.max.y + view.padding - window.max.y, 0.0f);
+    const platform::Rect card = object().get<Panel>().world_extent();
+    const float below = std::max(window.min.y - card.min.y, 0.0f);
+    const float above = std::max(card.max.y - window.max.y, 0.0f);
     if (below != above) {
         view.spring_to(view.object().position() + Vec3{0, below - above, 0});
     }

@@ -20,7 +20,8 @@ void Dec_CombatIntro::Press_InCombatIntroScene() {
     if (core::is_slot_open(DecOrder, save().get(core::keys::Clear_Normal_Map_Index))) {
         open_tab(engine(), core::scenes::team, tab_tag::team);
     } else {
-        UI_MapScean->refuse_with_text(fmt::format("Need Stage {}", core::stages_for_slot(DecOrder)));
+        UI_MapScean->refuse_with_text(
+            fmt::format("Need Stage {}", core::stages_for_slot(DecOrder)));
     }
 }
 
