@@ -101,6 +101,14 @@ std::vector<std::string> check_screen(Driver& game, Journal& journal) {
         check_label(*label, label->term(), complaints);
         check_other_wordings(*label, journal, complaints);
     }
+    // States that the tour does not bring about still have their fixed words checked.
+    for (const platform::Object* root : game.engine().roots()) {
+        for (Label* label : root->find_all<Label>()) {
+            if (!label->is_shown() && !label->term().empty()) {
+                check_label(*label, label->term(), complaints);
+            }
+        }
+    }
     if (const auto small = small_things(game); !small.empty()) {
         game.frame();
         std::ranges::set_intersection(small, small_things(game), std::back_inserter(complaints));

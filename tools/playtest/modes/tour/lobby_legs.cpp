@@ -136,7 +136,6 @@ void options(Visitor& game) {
     game.advance_to(some_way_in);
     game.load(core::scenes::lobby);
     game.visit("Option_Intro.Open_Option", "window");
-    game.visit("Option_Intro.Open_RestoreWindow", "restore");
     game.visit("Option_Intro.LoadCloud", "no_backup");
     game.go("Option_Intro.Switch_Sound");
     game.visit("Option_Intro.SaveCloud", "backed_up");
