@@ -136,6 +136,8 @@ TEST(DailyDungeon, IsEnteredOnceADayWithANetwork) {
     game.arrive();
     EXPECT_TRUE(game.map().DailyDungeon_Select_BackGround[2]->is_shown());
     EXPECT_FALSE(game.map().DailyDungeon_Select_BackGround[0]->is_shown());
+    game.press_own("Button_DailDungeon_Easy");
+    EXPECT_EQ(game.saved(keys::DailyDungeon_Mode), 0);
     game.press_own("Go_Daily");
     EXPECT_TRUE(game.shows("CanEnterDaily"));
 

@@ -144,6 +144,21 @@ TEST(RankWindow, LeadsToScoresStatusAndTheTrailer) {
     EXPECT_EQ(game.saved(keys::Prism), 0);
 }
 
+TEST(Windows, BlockTheLobbyUntilClosed) {
+    Hub game{2};
+    game.arrive();
+    for (const auto& way : std::vector<std::vector<const char*>>{
+             {"Option_Intro.Open_Option", "Option_Intro.Close_ThisWindow"},
+             {"UI_MapScean.Open_StoryStamina_Ob", "UI_MapScean.Close_StoryStamina_Ob"},
+             {"UI_MapScean.Open_RankWindow", "UI_MapScean.Open_AdsWindow",
+              "UI_MapScean.Close_AdsWindow", "UI_MapScean.Close_RankWindow"}}) {
+        for (const char* handler : way) {
+            game.press(handler);
+            EXPECT_EQ(game.can_press("UI_MapScean.EnterStage"), handler == way.back()) << handler;
+        }
+    }
+}
+
 TEST(CalendarTimer, RunsTwentyFourHoursButNotForTheFirstCell) {
     Hub game{2};
     game.arrive();

@@ -117,6 +117,8 @@ TEST(Title, SpeaksTheDevicesLanguageUntilThePlayerPicksOne) {
         game.press("LanguageSelector.Choose", button++);
         EXPECT_EQ(language_of(game), language.name);
     }
+    game.press("Title.Close_Language");
+    EXPECT_TRUE(game.can_press("Title.Button_Game"));
     game.leave_for(1s);
     EXPECT_EQ(language_of(game), "Indonesian");
 }
