@@ -1,18 +1,15 @@
 #pragma once
 
-// How cards and tiles write a level, an upgrade step and a name.
+// How the collections write numbers and names.
 
 #include <string>
 #include <string_view>
 
 #include "collections/vocabulary.h"
-#include "core/captions.h"
 
 namespace collections {
 
 void show_number(Label& label, int number);
-using core::show_level;
-using core::show_step;
 /// "Oak Cudgel +3", and the bare name at step 0.
 void show_name(Label& label, std::string_view id, int step);
 /// "3 / 5"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "collections/captions.h"
 #include "collections/character_inven.h"
 #include "collections/deck.h"
 #include "collections/popup_character_info.h"
+#include "core/captions.h"
 #include "core/holders.h"
 #include "core/parser.h"
 #include "core/vfx.h"
@@ -66,8 +66,8 @@ void Character_Icon::show_character(int row) {
     const core::Row& character = Parser->Character_Base_List[row];
     const std::string& id = character_id();
     object().set_name(id);
-    show_level(*Level_V, save().get(keys::level(id)));
-    show_step(*Smelting, save().get(keys::smelting(id)));
+    core::show_level(*Level_V, save().get(keys::level(id)));
+    core::show_step(*Smelting, save().get(keys::smelting(id)));
     CombatType->try_set_picture(core::combat_type_picture(character.text("CombatType")));
     BackGround_Sprite->try_set_picture(core::rarity_picture(character.text("Rarity")));
     core::show_stars(Star, character.number("Grade"));

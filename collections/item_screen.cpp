@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "collections/captions.h"
+#include "core/captions.h"
 #include "core/items.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
@@ -34,7 +34,7 @@ ItemTile& ItemScreen::add_tile(const std::string& id, int row, int level, bool e
     copy.set_name(id);
     copy.set_scale(tile_scale);
     auto& tile = copy.get<ItemTile>();
-    show_level(*tile.Level_V, level);
+    core::show_level(*tile.Level_V, level);
     tile.Equip_Icon->set_shown(equipped);
     tile.ItemIcon->try_set_picture(core::icon_picture(id));
     tile.ItemIcon->object().set_name(std::to_string(row));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "collections/captions.h"
+#include "core/captions.h"
 #include "core/items.h"
 #include "core/parser.h"
 #include "core/skills.h"
@@ -77,7 +78,7 @@ void Pet_Inven::Make_Item_UIAsset(const std::string& PetID, int row, bool Pet_Eq
     const int level = StatusManager->PetLevel;
     auto& tile = add_tile(PetID, row, level, Pet_Equip).object().get<Pet_ItemObject>();
     tile.PetIndex = row;
-    show_step(*tile.Evolution, save().get(keys::smelting(PetID)));
+    core::show_step(*tile.Evolution, save().get(keys::smelting(PetID)));
 }
 
 // The card.
@@ -90,8 +91,8 @@ void Pet_Inven::Show_SelectedPet(int row) {
     const int step = save().get(keys::smelting(id));
 
     show_name(*PetName, id, step);
-    show_level(*CurLv, StatusManager->PetLevel);
-    show_level(*Level_V, StatusManager->PetLevel);
+    core::show_level(*CurLv, StatusManager->PetLevel);
+    core::show_level(*Level_V, StatusManager->PetLevel);
     show_number(*AttackDamage, StatusManager->Pet_Damage);
     show_skill(id, pet.text("ActiveSkill"), *ActiveSkill_Icon, *ActiveSkill_Name,
                *ActiveSkill_Description);

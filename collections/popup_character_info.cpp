@@ -3,6 +3,7 @@
 #include "collections/captions.h"
 #include "collections/character_inven.h"
 #include "collections/deck.h"
+#include "core/captions.h"
 #include "core/cards.h"
 #include "core/holders.h"
 #include "core/parser.h"
@@ -105,7 +106,7 @@ void Popup_CharacterInfo::show_skill() {
         VFX->show_skill_description(*Skill_Description, CharacterID, SkillID);
         SkillIcon->try_set_picture(core::skill_picture(SkillID));
     }
-    show_level(*CharacterSkillLv, Skill_Level);
+    core::show_level(*CharacterSkillLv, Skill_Level);
     if (Skill_Level >= highest_skill_level) {
         show_number(*SkillUPCost_T, 0);
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collections/captions.h"
+#include "core/captions.h"
 #include "core/formats.h"
 #include "core/items.h"
 #include "core/parser.h"
@@ -55,10 +56,6 @@ const std::string& Weapon_Inven::weapon_id(int row) const {
     return Parser->Weapon_Base_List[row].text("WeaponID");
 }
 
-int Weapon_Inven::level_up_cost(int level) const {
-    return core::iron_to_leave(*Parser, level);
-}
-
 // The list.
 
 void Weapon_Inven::Make_AllItem_UIAsset() {
@@ -74,7 +71,7 @@ void Weapon_Inven::Make_Item_UIAsset(const std::string& WeaponID, int row, bool 
     const int level = save().get(keys::level(WeaponID));
     auto& tile = add_tile(WeaponID, row, level, Weapon_Equip).object().get<WeaponItem_Object>();
     tile.WeaponIndex = row;
-    show_step(*tile.Smelting_T, save().get(keys::smelting(WeaponID)));
+    core::show_step(*tile.Smelting_T, save().get(keys::smelting(WeaponID)));
 }
 
 // The card.
@@ -99,11 +96,11 @@ void Weapon_Inven::Show_SelectedWeapon(int row) {
     SkillIcon->try_set_picture(core::skill_picture(skill));
     VFX->show_skill_name(*SkillName, skill);
     VFX->show_skill_description(*SkillDescription, id, skill);
-    show_level(*SkillLevel, core::shown_skill_level(save(), id));
+    core::show_level(*SkillLevel, core::shown_skill_level(save(), id));
 
     show_upgrade_offer(*Smelting_Cost_T, step);
     Level_V->set_text(fmt::format("Lv. {}", level));
-    show_number(*LevelUP_Cost, level_up_cost(level));
+    show_number(*LevelUP_Cost, core::iron_to_leave(*Parser, level));
     Equipped_Mark->set_shown(id == save().get(keys::Weapon_Equip));
 
     move_highlight(BeforeWeaponID, id);
@@ -140,7 +137,7 @@ void Weapon_Inven::Do_LevelUp() {
         refuse("AlreadyMaxLevel");
         return;
     }
-    if (!core::try_spend(save(), keys::Iron, level_up_cost(level))) {
+    if (!core::try_spend(save(), keys::Iron, core::iron_to_leave(*Parser, level))) {
         refuse("NotEnoughIron");
         return;
     }

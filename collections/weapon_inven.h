@@ -54,7 +54,6 @@ private:
 
     Routine change_picture(int row);
     const std::string& weapon_id(int row) const;
-    int level_up_cost(int level) const;
 };
 
 /// A weapon's tile.

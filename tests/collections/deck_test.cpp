@@ -59,6 +59,22 @@ TEST(Deck, TakesADraggedCardInEachSlotAtAnyWindowSizeAndFightsWithIt) {
     }
 }
 
+TEST(Deck, CountsACardOnADividingLineToTheSlotOnItsLeft) {
+    DeckEditor game{14};
+    const collections::Character_Icon& lines = *game.heroes().Character_Templet;
+    const float edge = lines.BiggerPoint_Y;
+    for (const auto& [row, x, y] : {std::tuple{0, lines.Point_X1, edge},
+                                    {1, lines.Point_X2, edge},
+                                    {2, lines.Point_X3, edge},
+                                    {3, lines.Point_X3 + 1, edge - 1}}) {
+        game.set_floating(row);
+        game.heroes().Drag_Ob->object().set_position({x, y, 0});
+        game.frame();
+        game.wait_for_grid();
+    }
+    EXPECT_THAT(game.deck(), ElementsAre(hero(0), hero(1), hero(2), "None"));
+}
+
 TEST(Deck, RefusesALockedSlotUntilItsStageIsCleared) {
     for (const auto& [slot, stages] : {std::pair{0, 1}, {1, 5}, {2, 10}, {3, 15}}) {
         SCOPED_TRACE(slot);
