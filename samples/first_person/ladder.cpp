@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/input/input.h"
 #include "platform/physics/character_capsule.h"
 #include "platform/scene/describe.h"
 #include "samples/first_person/playercontroller.h"
@@ -36,7 +37,7 @@ void Ladder::OnTriggerStay(Ref<Solid> visitor) {
     // Nobody climbs with their feet on the ground, so the first rung is given.
     if (height < foot_height && player->canclimb &&
         player->object().get<CharacterCapsule>().is_grounded() &&
-        glm::dot(player->targetDirection, player->ladderforward) > mounting_aim) {
+        input().raw_axis("Vertical") > 0 && glm::dot(player->forward, player->ladderforward) > mounting_aim) {
         player->moveDirection.y = player->climbspeed;
     }
 }

@@ -48,6 +48,25 @@ TEST(Drawing, GoesByPanelDepthThenOwnDepthThenHierarchy) {
     EXPECT_EQ(scene.get<Sprite>("Face").world_rect(), Rect::around({0, 300}, {400, 400}));
 }
 
+TEST(Drawing, LightsFallOnTheModelsOfTheCamerasThatSeeThem) {
+    Sandbox scene{R"(
+        <Camera name="Eye" at="10 0 0" rotation="0 -90 0" layers="1" orthographic="true"/>
+        <Model name="Wall" layer="1" at="-0.5 0 0" shape="box" size="1 12 7" emission="#000080"/>
+        <Object name="Lights" layer="1">
+          <Light kind="ambient" color="#000000"/>
+          <Light name="Sun" kind="directional" rotation="0 -90 0" color="#00ff00" intensity="0.5"/>
+          <Light name="Lamp" at="0.1 3 2" color="#ff0000" range="2"/>
+          <Light name="Spent" at="0.1 -3 0" intensity="-1"/>
+          <Light name="Unseen" at="0.1 -3 0" layer="2"/>
+        </Object>)"};
+    expect_pixels(shot(scene), {{{200, 300}, {1, 0.5f, 0.5f}},
+                                {{-200, 300}, {0, 0.5f, 0.5f}},
+                                {{0, -300}, {0, 0.5f, 0.5f}}});
+
+    scene.object("Lights").hide();
+    expect_pixels(shot(scene), {{{200, 300}, white}, {{0, -300}, white}});
+}
+
 TEST(Drawing, ALabelFollowsTheLanguageUntilItIsGivenAText) {
     Sandbox scene{R"(<Object name="Price"><Label term="Gold" size="200 30"/></Object>)", files};
     Label& label = scene.get<Label>("Price");

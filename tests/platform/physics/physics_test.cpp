@@ -1,0 +1,114 @@
+#include "platform/physics/physics.h"
+
+#include <glm/geometric.hpp>
+#include <gmock/gmock.h>
+
+#include "platform/physics/character_capsule.h"
+#include "platform/physics/navigation.h"
+#include "platform/physics/rigid_body.h"
+#include "support/sandbox.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+
+const std::string ground = R"(<Solid name="Floor" layer="1" size="40 1 40" centre="0 -0.5 0"/>)";
+
+TEST(Physics, IsSimulatedOnlyWhileThereIsASolid) {
+    Sandbox scene{R"(<RigidBody name="Ball" shape="sphere" shown="false"/>)"};
+    const Physics& physics = scene.engine().system<Physics>();
+    EXPECT_FALSE(physics.cast_ray({{0, 0, -5}}, 10));
+    EXPECT_FALSE(physics.is_simulating());
+
+    scene.object("Ball").show();
+    scene.wait(1);
+    EXPECT_NEAR(scene.object("Ball").position().y, -Physics::gravity / 2, 0.2);
+
+    scene.object("Ball").destroy();
+    scene.wait();
+    EXPECT_FALSE(physics.is_simulating());
+}
+
+TEST(Physics, QuestionsKeepToTheirLayersAndPassThroughTriggers) {
+    Sandbox scene{R"(
+        <Solid name="Around" layer="1" shape="capsule" size="1 2 1"/>
+        <Solid name="Volume" layer="1" at="0 0 2" trigger="true"/>
+        <Solid name="Glass" layer="2" at="0 0 4" scale="2 2 2"/>
+        <Solid name="Wall" layer="1" at="0 0 8"/>)"};
+    const Physics& physics = scene.engine().system<Physics>();
+    const auto distance = [&](float length, LayerMask layers) {
+        const auto hit = physics.cast_ray({}, length, layers);
+        return hit ? hit->distance : -1;
+    };
+    EXPECT_NEAR(distance(20, {}), 3, 0.01);
+    EXPECT_NEAR(distance(20, {1u << 1}), 7.5, 0.01);
+    EXPECT_EQ(distance(7, {1u << 1}), -1);
+    EXPECT_THAT(physics.overlap_sphere({0, 0, 2}, 1.6f),
+                testing::ElementsAre(&scene.get<Solid>("Around"), &scene.get<Solid>("Glass")));
+
+    scene.object("Glass").set_position({5, 0, 4});
+    scene.wait();
+    EXPECT_NEAR(distance(20, {}), 7.5, 0.01);
+}
+
+TEST(Physics, AThrowGoesAsFarAtAnyFrameRateAndASleeperFallsWhenItsShelfGoes) {
+    for (const int frames_per_second : {20, 60, 144}) {
+        Sandbox scene{ground + R"(
+            <RigidBody name="Ball" at="0 30 0" rotation="0 90 0" shape="sphere" mass="2"/>
+            <Solid name="Shelf" at="-9 2 0"/>
+            <RigidBody name="Crate" at="-9 3 0"/>)"};
+        scene.get<RigidBody>("Ball").add_relative_force({0, 0, 500});
+        scene.wait(1, frames_per_second);
+        EXPECT_NEAR(scene.object("Ball").position().x, 5, 0.1) << frames_per_second;
+
+        scene.wait(4, frames_per_second);
+        EXPECT_NEAR(scene.object("Crate").position().y, 3, 0.05);
+        scene.object("Shelf").hide();
+        scene.wait(2, frames_per_second);
+        EXPECT_NEAR(scene.object("Crate").position().y, 0.5, 0.05);
+    }
+}
+
+TEST(CharacterCapsule, SlidesAlongWallsAndClimbsOnlyGentleSlopes) {
+    struct Case {
+        std::string obstacle;
+        Vec3 velocity;
+        Vec3 end;
+    };
+    const std::string ramp = R"(<Solid name="Ramp" at="0 0 2" size="9 1 20" centre="0 -0.5 10" )";
+    for (const auto& [obstacle, velocity, end] : {
+             Case{R"(<Solid name="Wall" at="0 1 2.5" size="40 9 1"/>)", {2, -1, 3}, {4, 0, 1.6}},
+             Case{R"(<Solid name="Sheet" at="0 1 2" size="40 9 0.1"/>)", {0, -1, 90}, {0, 0, 1.55}},
+             Case{ramp + R"(rotation="-20 0 0"/>)", {0, -1, 3}, {0, 1.3, 5.5}},
+             Case{ramp + R"(rotation="-65 0 0"/>)", {0, -1, 3}, {0, 0, 1.75}},
+         }) {
+        Sandbox scene{ground + obstacle + R"(<CharacterCapsule name="Walker" at="0 -0.1 0"/>)"};
+        auto& walker = scene.get<CharacterCapsule>("Walker");
+        for (int frame = 0; frame < 120; ++frame) {
+            walker.move(velocity / 60.0f);
+            scene.wait();
+        }
+        const Vec3 place = walker.object().position();
+        EXPECT_LT(glm::distance(place, end), 0.15)
+            << obstacle << " ends at " << place.x << ' ' << place.y << ' ' << place.z;
+        EXPECT_TRUE(walker.is_grounded()) << obstacle;
+    }
+}
+
+TEST(Navigation, SamplesTheNearestWalkablePointOfTheAreasAskedFor) {
+    Sandbox scene{R"(
+        <NavSurface name="Yard">
+          <Solid name="Lawn" at="-5 -0.5 0" size="10 1 10"/>
+          <Solid name="Mud" at="5 -0.5 0" size="10 1 10" area="2"/>
+        </NavSurface>)"};
+    const auto nearest = [&](Vec3 point, float reach, LayerMask areas) {
+        return NavSurface::nearest_point(scene.engine(), point, reach, areas).value_or(Vec3{99});
+    };
+    EXPECT_LT(glm::distance(nearest({-3, 2, 1}, 4, {}), {-3, 0, 1}), 0.1);
+    EXPECT_LT(glm::distance(nearest({-3, 2, 1}, 4, {1u << 2}), {0, 0, 1}), 0.3);
+    EXPECT_EQ(nearest({-3, 2, 1}, 3.2f, {1u << 2}), Vec3{99});
+}
+
+}  // namespace
+}  // namespace test
