@@ -47,6 +47,19 @@ Rect straight_fill(Rect area, Fill direction, float amount) {
     return area;
 }
 
+/// Whether a box lies wholly beyond one side of the area, with room left for an outline.
+bool is_out_of_sight(const MeshBounds& box, const Matrix& projection, const Rect& area) {
+    constexpr float outline_room = 8;
+    glm::bvec4 beyond{true};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(box.min, box.max, glm::bvec3{corner & 1, corner & 2, corner & 4});
+        const glm::vec4 at = projection * glm::vec4{point, 1};
+        beyond = beyond && glm::bvec4{glm::lessThan(Vec2{at}, (area.min - outline_room) * at.w),
+                                      glm::greaterThan(Vec2{at}, (area.max + outline_room) * at.w)};
+    }
+    return glm::any(beyond);
+}
+
 }  // namespace
 
 void DrawList::clear() {
@@ -239,7 +252,8 @@ void DrawList::begin_solid() {
 }
 
 void DrawList::mesh(const MeshData& mesh, const Matrix& matrix, const MeshPaint& paint) {
-    if (mesh.empty() || hides({paint.tint})) {
+    const Matrix projection = view_.projection * matrix;
+    if (mesh.empty() || hides({paint.tint}) || is_out_of_sight(mesh.bounds, projection, clip_)) {
         return;
     }
     const glm::mat3 to_viewer = glm::transpose(glm::mat3{view_.right, view_.up, view_.forward});
@@ -248,7 +262,7 @@ void DrawList::mesh(const MeshData& mesh, const Matrix& matrix, const MeshPaint&
     items_.emplace_back(MeshItem{{clip_, space_count_},
                                  &mesh,
                                  paint,
-                                 view_.projection * matrix,
+                                 projection,
                                  to_viewer * glm::mat3{matrix},
                                  paint.outline * pixels_per_unit,
                                  lighting_,

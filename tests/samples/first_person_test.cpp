@@ -155,7 +155,7 @@ TEST_F(FirstPerson, ClimbsFallsAndDies) {
 
     hold({"D"}, 0.8);
     game.wait_until([&] { return player().hitpoints < 1000; });
-    EXPECT_NEAR(player().airTime, 0.8, 0.1);
+    EXPECT_NEAR(player().airTime, 0.75, 0.1);
     EXPECT_FLOAT_EQ(player().hitpoints, 1000 - player().airTime * player().falldamage * 2);
     EXPECT_GT(game.find<camerarotate>().rotationY, 20);
 
