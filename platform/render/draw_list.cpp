@@ -52,7 +52,8 @@ bool is_out_of_sight(const MeshBounds& box, const Matrix& projection, const Rect
     constexpr float outline_room = 8;
     glm::bvec4 beyond{true};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = glm::mix(box.min, box.max, glm::bvec3{corner & 1, corner & 2, corner & 4});
+        const Vec3 point =
+            glm::mix(box.min, box.max, glm::bvec3{corner & 1, corner & 2, corner & 4});
         const glm::vec4 at = projection * glm::vec4{point, 1};
         beyond = beyond && glm::bvec4{glm::lessThan(Vec2{at}, (area.min - outline_room) * at.w),
                                       glm::greaterThan(Vec2{at}, (area.max + outline_room) * at.w)};

@@ -37,7 +37,8 @@ void Ladder::OnTriggerStay(Ref<Solid> visitor) {
     // Nobody climbs with their feet on the ground, so the first rung is given.
     if (height < foot_height && player->canclimb &&
         player->object().get<CharacterCapsule>().is_grounded() &&
-        input().raw_axis("Vertical") > 0 && glm::dot(player->forward, player->ladderforward) > mounting_aim) {
+        input().raw_axis("Vertical") > 0 &&
+        glm::dot(player->forward, player->ladderforward) > mounting_aim) {
         player->moveDirection.y = player->climbspeed;
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/physics/physics.h"
 
-#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
+#include <glm/geometric.hpp>
 
 #include "platform/physics/character_capsule.h"
 #include "platform/physics/navigation.h"
