@@ -147,11 +147,40 @@ void busiest_battle(benchmark::State& state) {
     });
 }
 
+/// A finger drags the fullest page of cards from end to end and back.
+void card_collection(benchmark::State& state) {
+    constexpr playtest::Point low{360, 1080};
+    constexpr playtest::Point high{360, 680};
+    constexpr int frames_in_stroke = 10;
+    constexpr int strokes_each_way = 10;
+    Rig rig;
+    rig.own_everything();
+    rig.change_scene(core::scenes::team);
+    rig.wait(2);
+    rig.play_frame();
+    const Object& grid = *rig.engine().find("Grid");
+    const float top = grid.position().y;
+    float scrolled = 0;
+    time_frames(state, rig, [&](int frame) {
+        const int step = frame % frames_in_stroke;
+        const bool onward = frame / (frames_in_stroke * strokes_each_way) % 2 == 0;
+        const float along = static_cast<float>(step) / (frames_in_stroke - 2);
+        if (along > 1) {
+            rig.lift_finger();
+        } else {
+            rig.put_finger(low + (high - low) * (onward ? along : 1 - along));
+        }
+        scrolled = std::max(scrolled, grid.position().y - top);
+    });
+    state.SetLabel(fmt::format("{} cards, {:.0f} px", grid.children().size(), scrolled));
+}
+
 }  // namespace
 
 void add_frame_benchmarks(Suite& suite) {
     suite.add("frame/crowd", frames_timed, crowd);
     suite.add("frame/busiest_battle", frames_timed, busiest_battle);
+    suite.add("frame/card_collection", frames_timed, card_collection);
     for (const std::string& scene : scene_names()) {
         suite.add("scene/" + scene, frames_timed,
                   [scene](benchmark::State& state) { scene_at_rest(state, scene); });
