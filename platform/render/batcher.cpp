@@ -11,6 +11,8 @@ namespace {
 
 /// From this area on, in canvas pixels, cheaper shading is worth a draw call of its own.
 constexpr float large_area = 150 * 150;
+/// A plain fill saves the most, and so is worth it sooner.
+constexpr float large_plain_area = 60 * 60;
 
 /// Larger glyphs are drawn at this height in pixels and magnified.
 constexpr float largest_glyph = 256;
@@ -33,6 +35,31 @@ bool is_opaque(const Paint& paint) {
 
 Rect uv_area(const QuadItem& quad) {
     return {glm::min(quad.uv[0], quad.uv[2]), glm::max(quad.uv[0], quad.uv[2])};
+}
+
+float shown_area(const QuadItem& quad) {
+    const Rect shown = quad.bounds.intersection(quad.clip);
+    return shown.empty() ? 0 : shown.size().x * shown.size().y;
+}
+
+/// Whether it is an upright rectangle on the canvas that is worth looking at closely.
+bool is_large_and_flat(const QuadItem& quad) {
+    return quad.space == 0 && is_upright(quad) && quad.corners[0].w == 1 &&
+           shown_area(quad) >= large_area;
+}
+
+/// The part of an upright quad that lies in `area`.
+QuadItem part_of(const QuadItem& quad, const Rect& area) {
+    QuadItem part = quad;
+    part.bounds = area;
+    const Vec2 origin{quad.corners[0]};
+    const Vec2 uv_per_pixel = (quad.uv[2] - quad.uv[0]) / (Vec2{quad.corners[2]} - origin);
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        const Vec2 point = glm::clamp(Vec2{quad.corners[i]}, area.min, area.max);
+        part.corners[i] = {point, 0, 1};
+        part.uv[i] = quad.uv[0] + (point - origin) * uv_per_pixel;
+    }
+    return part;
 }
 
 /// Cuts a rectangle's clear margins off.
@@ -90,16 +117,38 @@ void Batcher::batch(std::span<const DrawList::Item> items, float pixel_scale) {
         }
     }
     textures_.read_ahead(pictures_);
-    for (const DrawList::Item& item : items) {
-        std::visit([this](const auto& entry) { add(entry); }, item);
+
+    covers_.clear();
+    for (std::size_t order = 0; order < items.size(); ++order) {
+        if (const auto* quad = std::get_if<QuadItem>(&items[order]); quad && is_cover(*quad)) {
+            // A clip is rounded to whole pixels, so the outermost ones are not relied on.
+            const Rect area = quad->bounds.intersection(quad->clip);
+            covers_.add(order, {area.min + 1 / pixel_scale, area.max - 1 / pixel_scale});
+        }
+    }
+    for (order_ = 0; order_ < items.size(); ++order_) {
+        std::visit([this](const auto& entry) { add(entry); }, items[order_]);
     }
 }
 
 bool Batcher::hides_all_before(const DrawList::Item& item) {
     const auto* quad = std::get_if<QuadItem>(&item);
-    return quad && quad->space == 0 && encloses(quad->bounds, whole_canvas) &&
-           quad->clip == whole_canvas && is_upright(*quad) && is_opaque(quad->paint) &&
-           textures_.picture(*quad->picture).coverage.of(uv_area(*quad)) == Coverage::Kind::Solid;
+    return quad && encloses(quad->bounds, whole_canvas) && quad->clip == whole_canvas &&
+           is_cover(*quad);
+}
+
+bool Batcher::is_cover(const QuadItem& quad) {
+    return is_opaque(quad.paint) && is_large_and_flat(quad) &&
+           textures_.picture(*quad.picture).coverage.of(uv_area(quad)) == Coverage::Kind::Solid;
+}
+
+bool Batcher::falls_on_pixels(const QuadItem& quad, Vec2 texels) const {
+    constexpr float slack = 0.01f;
+    const auto is_whole = [](Vec2 value) { return glm::distance(value, glm::round(value)) < slack; };
+    const Rect uv = uv_area(quad);
+    return glm::distance(uv.size() * texels, quad.bounds.size() * pixel_scale_) < slack &&
+           is_whole(uv.min * texels) && is_whole(whole_canvas.size() * pixel_scale_) &&
+           is_whole((quad.bounds.min - whole_canvas.min) * pixel_scale_);
 }
 
 int Batcher::level_for(const QuadItem& quad, Vec2 texels) const {
@@ -119,39 +168,56 @@ int Batcher::level_for(const QuadItem& quad, Vec2 texels) const {
     return level;
 }
 
-void Batcher::add(QuadItem quad) {
-    const auto& picture = textures_.picture(*quad.picture);
-    const Patch& patch = textures_.patch(*quad.picture, level_for(quad, picture.texels));
+void Batcher::add(const QuadItem& quad) {
+    const auto& [texels, coverage, patches] = textures_.picture(*quad.picture);
+    const Patch& patch = textures_.patch(*quad.picture, level_for(quad, texels));
     Batch wanted{.scissor = quad.clip,
                  .space = quad.space,
                  .shading = quad.paint.grey > 0 ? Shading::Greyed : Shading::Tinted,
                  .texture = patch.page->texture};
 
-    const Vec2 shown = quad.bounds.intersection(quad.clip).size();
-    if (quad.rectangle && shown.x * shown.y >= large_area) {
-        const Coverage::Kind coverage = picture.coverage.of(uv_area(quad));
-        if (coverage == Coverage::Kind::Clear) {
+    if (quad.rectangle && shown_area(quad) >= large_area) {
+        const Coverage::Kind kind = coverage.of(uv_area(quad));
+        if (kind == Coverage::Kind::Clear) {
             return;
         }
-        trim(quad, picture.coverage.visible());
-        wanted.blended = coverage != Coverage::Kind::Solid || !is_opaque(quad.paint);
-        if (wanted.shading == Shading::Tinted && picture.plain_white) {
-            wanted.shading = Shading::Flat;
-        } else if (wanted.shading == Shading::Tinted && quad.paint.color == Color{} &&
-                   !quad.paint.additive) {
+        wanted.blended = kind != Coverage::Kind::Solid || !is_opaque(quad.paint);
+        if (wanted.shading == Shading::Tinted && quad.paint.color == Color{} &&
+            !quad.paint.additive) {
             wanted.shading = Shading::Copied;
         }
     }
+    if (!is_large_and_flat(quad)) {
+        return add_piece(quad, wanted, coverage, patch);
+    }
+    wanted.filtered = !falls_on_pixels(quad, texels);
+    for (const Rect& area : covers_.uncovered(order_, quad.bounds)) {
+        add_piece(part_of(quad, area), wanted, coverage, patch);
+    }
+}
 
-    Pixel color = Pixel::of(quad.paint.color);
-    if (quad.paint.additive) {
+void Batcher::add_piece(QuadItem piece, Batch wanted, const Coverage& coverage,
+                        const Patch& patch) {
+    Pixel color = Pixel::of(piece.paint.color);
+    if (piece.paint.additive) {
         color.a = 0;
     }
-    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-        vertices_.push_back(
-            {quad.corners[i], patch.at(quad.uv[i]), color, std::min(quad.paint.grey, 1.0f)});
+    if (piece.rectangle && shown_area(piece) >= large_plain_area) {
+        const std::optional<Pixel> plain = coverage.plain_color(uv_area(piece));
+        if (plain == Pixel{}) {
+            return;
+        }
+        if (plain && wanted.shading != Shading::Greyed) {
+            wanted.shading = Shading::Flat;
+            color = color * *plain;
+        }
+        trim(piece, coverage.visible());
     }
-    extend_batch(wanted, quad.bounds);
+    for (std::size_t i = 0; i < piece.corners.size(); ++i) {
+        vertices_.push_back(
+            {piece.corners[i], patch.at(piece.uv[i]), color, std::min(piece.paint.grey, 1.0f)});
+    }
+    extend_batch(wanted, piece.bounds);
 }
 
 void Batcher::add(const TextItem& text) {
@@ -225,7 +291,7 @@ void Batcher::extend_batch(Batch wanted, const Rect& bounds) {
             last.scissor == wanted.scissor ||
             (encloses(last.scissor, bounds) && encloses(wanted.scissor, bounds));
         if (clips_alike && last.space == wanted.space && last.shading == wanted.shading &&
-            last.blended == wanted.blended && last.texture == wanted.texture) {
+            last.blended == wanted.blended && last.filtered == wanted.filtered && last.texture == wanted.texture) {
             ++last.count;
             return;
         }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/covers.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/texture_cache.h"
 
@@ -23,6 +24,8 @@ struct Batch {
     int space = 0;
     Shading shading = Shading::Tinted;
     bool blended = true;
+    /// Off where each texel falls on one pixel, which halves the cost.
+    bool filtered = true;
     unsigned texture = 0;
     int first = 0;
     int count = 0;
@@ -52,8 +55,13 @@ private:
 
     void batch(std::span<const DrawList::Item> items, float pixel_scale);
     bool hides_all_before(const DrawList::Item& item);
+    /// Whether it is large, and replaces every pixel in its bounds.
+    bool is_cover(const QuadItem& quad);
+    bool falls_on_pixels(const QuadItem& quad, Vec2 texels) const;
     int level_for(const QuadItem& quad, Vec2 texels) const;
-    void add(QuadItem quad);
+    void add(const QuadItem& quad);
+    /// Adds all or part of a quad. `wanted` is how the whole is drawn.
+    void add_piece(QuadItem piece, Batch wanted, const Coverage& coverage, const Patch& patch);
     void add(const TextItem& text);
     void add(const MeshItem& mesh);
     void add_glyphs(const TextItem& text, const GlyphGrid& grid, Vec2 offset, float outline,
@@ -62,6 +70,9 @@ private:
     void extend_batch(Batch wanted, const Rect& bounds);
 
     TextureCache& textures_;
+    Covers covers_;
+    /// The place in the frame of the item being added.
+    std::size_t order_ = 0;
     std::vector<const PictureInfo*> pictures_;
     std::vector<Batch> batches_;
     std::vector<QuadVertex> vertices_;

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
 
 #include "platform/failure.h"
@@ -56,7 +57,21 @@ Bitmap paint_shape(const PictureInfo& picture) {
     return bitmap;
 }
 
+std::uint32_t bits_of(Pixel pixel) {
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+constexpr auto kind_marks = static_cast<std::uint8_t>(Coverage::Kind::Mixed);
+
+Coverage::Kind kind_in(std::uint8_t marks) {
+    return static_cast<Coverage::Kind>(marks & kind_marks);
+}
+
 }  // namespace
+
+Pixel Pixel::operator*(Pixel tint) const {
+    return {scaled(r, tint.r), scaled(g, tint.g), scaled(b, tint.b), scaled(a, tint.a)};
+}
 
 Pixel Pixel::of(Color color) {
     const float opacity = std::clamp(color.a, 0.0f, 1.0f) * full;
@@ -118,7 +133,8 @@ void Bitmap::write_png(const std::filesystem::path& file) const {
 }
 
 Coverage::Coverage(const Bitmap& bitmap)
-    : columns_((bitmap.width + cell_side - 1) / cell_side),
+    : middle_(bitmap.at(bitmap.width / 2, bitmap.height / 2)),
+      columns_((bitmap.width + cell_side - 1) / cell_side),
       rows_((bitmap.height + cell_side - 1) / cell_side),
       cells_across_(Vec2{bitmap.width, bitmap.height} / float{cell_side}),
       cells_(static_cast<std::size_t>(columns_) * rows_) {
@@ -128,14 +144,16 @@ Coverage::Coverage(const Bitmap& bitmap)
         for (int x = 0, width = bitmap.width; x < width; x += cell_side) {
             int in_all = full;
             int in_any = 0;
+            std::uint32_t differences = 0;
             for (int i = x; i < std::min(x + cell_side, width); ++i) {
                 in_all &= row[i].a;
                 in_any |= row[i].a;
+                differences |= bits_of(row[i]) ^ bits_of(middle_);
             }
             const Kind kind = in_any == 0      ? Kind::Clear
                               : in_all == full ? Kind::Solid
                                                : Kind::Mixed;
-            row_of_cells[x / cell_side] |= static_cast<std::uint8_t>(kind);
+            row_of_cells[x / cell_side] |= static_cast<std::uint8_t>(kind) | (differences != 0 ? varied : 0);
         }
     }
 
@@ -143,7 +161,7 @@ Coverage::Coverage(const Bitmap& bitmap)
     glm::ivec2 highest{0};
     for (int y = 0; y < rows_; ++y) {
         for (int x = 0; x < columns_; ++x) {
-            if (Kind{cells_[y * columns_ + x]} != Kind::Clear) {
+            if (kind_in(cells_[y * columns_ + x]) != Kind::Clear) {
                 lowest = glm::min(lowest, {x, y});
                 highest = glm::max(highest, {x + 1, y + 1});
             }
@@ -155,16 +173,28 @@ Coverage::Coverage(const Bitmap& bitmap)
 }
 
 Coverage::Kind Coverage::of(const Rect& area) const {
+    const std::uint8_t marks = marks_in(area, kind_marks);
+    return marks == 0 ? Kind::Mixed : kind_in(marks);
+}
+
+std::optional<Pixel> Coverage::plain_color(const Rect& area) const {
+    // Filtering reaches into the next cell.
+    const Vec2 reach = 0.5f / cells_across_;
+    const std::uint8_t marks = marks_in({area.min - reach, area.max + reach}, varied);
+    return (marks & varied) == 0 ? std::optional{middle_} : std::nullopt;
+}
+
+std::uint8_t Coverage::marks_in(const Rect& area, std::uint8_t enough) const {
     const glm::ivec2 first = glm::max(glm::ivec2{area.min * cells_across_}, 0);
     const glm::ivec2 end =
         glm::min(glm::ivec2{glm::ceil(area.max * cells_across_)}, {columns_, rows_});
     std::uint8_t seen = 0;
-    for (int y = first.y; y < end.y && Kind{seen} != Kind::Mixed; ++y) {
+    for (int y = first.y; y < end.y && (seen & enough) != enough; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             seen |= cells_[y * columns_ + x];
         }
     }
-    return seen == 0 ? Kind::Mixed : Kind{seen};
+    return seen;
 }
 
 }  // namespace platform

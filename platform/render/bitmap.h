@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/math.h"
@@ -20,6 +21,7 @@ struct Pixel {
     /// Channels outside 0 to 1 are held to that range.
     static Pixel of(Color color);
 
+    Pixel operator*(Pixel tint) const;
     bool operator==(const Pixel&) const = default;
 };
 
@@ -48,8 +50,8 @@ struct Bitmap {
     void write_png(const std::filesystem::path& file) const;
 };
 
-/// Where a picture is see-through and where solid, so that large quads can be trimmed, skipped or
-/// drawn without blending. Areas are fractions of the picture, with y up.
+/// Where a picture is see-through, solid or plain, so that large quads can be trimmed, skipped, or
+/// drawn without blending or without the picture. Areas are fractions of the picture, with y up.
 class Coverage {
 public:
     enum class Kind : std::uint8_t { Clear = 1, Solid = 2, Mixed = Clear | Solid };
@@ -59,12 +61,22 @@ public:
 
     Kind of(const Rect& area) const;
 
+    /// The colour of the picture's middle, if the area has no other, as the inside of a frame hasn't.
+    std::optional<Pixel> plain_color(const Rect& area) const;
+
     /// The area outside which the picture is clear.
     const Rect& visible() const { return visible_; }
 
 private:
     static constexpr int cell_side = 4;
 
+    /// A cell's mark, beside its `Kind`, for a colour other than the middle's.
+    static constexpr std::uint8_t varied = 4;
+
+    /// The marks of the area's cells taken together. It looks no further once it has `enough`.
+    std::uint8_t marks_in(const Rect& area, std::uint8_t enough) const;
+
+    Pixel middle_;
     int columns_ = 0;
     int rows_ = 0;
     Vec2 cells_across_{0};

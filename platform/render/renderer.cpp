@@ -134,6 +134,14 @@ Renderer::Renderer() {
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color));
     attribute(3, 1, GL_FLOAT, offsetof(QuadVertex, grey));
 
+    glGenSamplers(1, &unfiltered_sampler_);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glSamplerParameteri(unfiltered_sampler_, filter, GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(unfiltered_sampler_, axis, GL_CLAMP_TO_EDGE);
+    }
+
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -141,6 +149,7 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    glDeleteSamplers(1, &unfiltered_sampler_);
     glDeleteVertexArrays(1, &vertex_array_);
     glDeleteBuffers(1, &vertex_buffer_);
     glDeleteBuffers(1, &index_buffer_);
@@ -209,6 +218,7 @@ void Renderer::draw_quads(const Batch& batch) {
     enable(GL_BLEND, batch.blended);
     glDepthMask(GL_FALSE);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glBindSampler(0, batch.filtered ? 0 : unfiltered_sampler_);
     glBindVertexArray(vertex_array_);
     glDrawElements(GL_TRIANGLES, batch.count * static_cast<int>(quad_indices.size()),
                    GL_UNSIGNED_INT, offset(batch.first * sizeof(quad_indices)));

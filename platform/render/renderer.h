@@ -46,6 +46,7 @@ private:
     unsigned vertex_array_ = 0;
     unsigned vertex_buffer_ = 0;
     unsigned index_buffer_ = 0;
+    unsigned unfiltered_sampler_ = 0;
     std::size_t indexed_quads_ = 0;
     std::optional<int> release_idle_for_;
 };

@@ -54,13 +54,6 @@ Patch write_to(TexturePage& page, glm::ivec2 corner, const Bitmap& bitmap, int r
             Vec2{size.x, -size.y} / page_size};
 }
 
-TextureCache::LoadedPicture survey(const Bitmap& bitmap) {
-    const auto is_white = [white = Pixel::of({})](Pixel pixel) { return pixel == white; };
-    return {.texels = {bitmap.width, bitmap.height},
-            .coverage = Coverage{bitmap},
-            .plain_white = std::ranges::all_of(bitmap.pixels, is_white)};
-}
-
 /// Calls `job` with each index below `count`, on this thread and a few more.
 template <class Job>
 void share_out(std::size_t count, const Job& job) {
@@ -107,8 +100,8 @@ void TextureCache::read_ahead(std::span<const PictureInfo* const> pictures) {
     std::vector<Bitmap> bitmaps(missing.size());
     std::vector<LoadedPicture> surveys(missing.size());
     share_out(missing.size(), [&](std::size_t index) {
-        bitmaps[index] = Bitmap::load(*missing[index]);
-        surveys[index] = survey(bitmaps[index]);
+        const Bitmap& bitmap = bitmaps[index] = Bitmap::load(*missing[index]);
+        surveys[index] = {.texels = {bitmap.width, bitmap.height}, .coverage = Coverage{bitmap}};
     });
     for (std::size_t index = 0; index < missing.size(); ++index) {
         bitmaps_[missing[index]] = std::move(bitmaps[index]);

@@ -47,7 +47,6 @@ public:
     struct LoadedPicture {
         Vec2 texels{0};
         Coverage coverage;
-        bool plain_white = false;
         std::array<Patch, levels> patches;
     };
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr Vec2 canvas_size{canvas_width, canvas_height};
 
-const PictureInfo veil{.size = canvas_size, .shape = [](Vec2) { return 0.5f; }};
+/// An ordinary picture, for which the renderer has no short cut: see-through, varied and filtered.
+const PictureInfo veil{.size = canvas_size - 2.0f,
+                       .shape = [](Vec2 point) { return 0.5f + point.x / 4; }};
 
 playtest::Options without_log(playtest::Options options) {
     options.print_log = false;
