@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 /// From this area on, in canvas pixels, cheaper shading is worth a draw call of its own.
-constexpr float large_area = 150 * 150;
+constexpr float large_area = 120 * 120;
 /// A plain fill saves the most, and so is worth it sooner.
 constexpr float large_plain_area = 60 * 60;
 
@@ -144,7 +144,9 @@ bool Batcher::is_cover(const QuadItem& quad) {
 
 bool Batcher::falls_on_pixels(const QuadItem& quad, Vec2 texels) const {
     constexpr float slack = 0.01f;
-    const auto is_whole = [](Vec2 value) { return glm::distance(value, glm::round(value)) < slack; };
+    const auto is_whole = [](Vec2 value) {
+        return glm::distance(value, glm::round(value)) < slack;
+    };
     const Rect uv = uv_area(quad);
     return glm::distance(uv.size() * texels, quad.bounds.size() * pixel_scale_) < slack &&
            is_whole(uv.min * texels) && is_whole(whole_canvas.size() * pixel_scale_) &&
@@ -291,7 +293,8 @@ void Batcher::extend_batch(Batch wanted, const Rect& bounds) {
             last.scissor == wanted.scissor ||
             (encloses(last.scissor, bounds) && encloses(wanted.scissor, bounds));
         if (clips_alike && last.space == wanted.space && last.shading == wanted.shading &&
-            last.blended == wanted.blended && last.filtered == wanted.filtered && last.texture == wanted.texture) {
+            last.blended == wanted.blended && last.filtered == wanted.filtered &&
+            last.texture == wanted.texture) {
             ++last.count;
             return;
         }

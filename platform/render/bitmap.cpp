@@ -153,7 +153,8 @@ Coverage::Coverage(const Bitmap& bitmap)
             const Kind kind = in_any == 0      ? Kind::Clear
                               : in_all == full ? Kind::Solid
                                                : Kind::Mixed;
-            row_of_cells[x / cell_side] |= static_cast<std::uint8_t>(kind) | (differences != 0 ? varied : 0);
+            row_of_cells[x / cell_side] |=
+                static_cast<std::uint8_t>(kind) | (differences != 0 ? varied : 0);
         }
     }
 

@@ -61,7 +61,8 @@ public:
 
     Kind of(const Rect& area) const;
 
-    /// The colour of the picture's middle, if the area has no other, as the inside of a frame hasn't.
+    /// The colour of the picture's middle, if the area has no other, as the inside of a frame
+    /// hasn't.
     std::optional<Pixel> plain_color(const Rect& area) const;
 
     /// The area outside which the picture is clear.

@@ -47,11 +47,20 @@ void time_frames(benchmark::State& state, Rig& rig, const std::function<void(int
         }
         set_milliseconds(state, cost.logic.wall + cost.drawing.wall);
     }
+    // Drawing in software empties the processor's caches. This is the logic's cost without that.
+    std::vector<double> warm_logic;
+    for (int frame = 0; frame < std::ssize(logic); ++frame) {
+        before_frame(frame);
+        const Stopwatch watch;
+        rig.frame();
+        warm_logic.push_back(watch.elapsed().wall);
+    }
     if (logic.empty()) {
         return state.SetLabel("moves on at once");
     }
     const double layer = median(layers);
     state.counters = {{"logic_us", median(logic) * 1e3},
+                      {"logic_warm_us", median(warm_logic) * 1e3},
                       {"layers", median(drawing) / layer},
                       {"layers_p99", percentile(drawing, 0.99) / layer},
                       {"layer_ms", layer},
@@ -115,8 +124,7 @@ void scene_at_rest(benchmark::State& state, const std::string& scene) {
 /// Four cards and the pet fight while the combo's burst rains hits and coins, and the player taps.
 void busiest_battle(benchmark::State& state) {
     constexpr int stage_with_combo = 2;
-    constexpr int combo_taps = 25;
-    constexpr int endless_hit_points = 1'000'000'000;
+    constexpr int endless = 1'000'000'000;
     constexpr playtest::Point monster{360, 560};
     Rig rig;
     rig.own_everything();
@@ -125,7 +133,7 @@ void busiest_battle(benchmark::State& state) {
 
     auto& figures = rig.engine().find("StatusManager")->get<core::StatusManager>();
     const auto is_set = [&](std::string_view flag) {
-        figures.Enemy_Current_HP = endless_hit_points;
+        figures.Enemy_Current_HP = endless;
         return rig.get(flag).flag();
     };
     playtest::BattlePlayer{rig, {.attacks = false}}.play_until([&] {
@@ -135,7 +143,7 @@ void busiest_battle(benchmark::State& state) {
     rig.call("MainUI.Pet_Button");
     time_frames(state, rig, [&](int frame) {
         // The burst is kept going for as long as it is timed.
-        rig.set("InfinityAttack.Loop_IAattack", std::to_string(combo_taps + frame));
+        rig.set("InfinityAttack.Loop_IAattack", std::to_string(endless));
         if (!is_set("InfinityAttack.OnInfiniteAttackTime")) {
             fail("the burst has ended");
         }

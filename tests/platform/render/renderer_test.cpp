@@ -106,6 +106,29 @@ TEST_F(Rendering, LetterboxesTheCanvasAndItsClips) {
                                                         {{-2, 9}, green}});
 }
 
+TEST_F(Rendering, LeavesOutOnlyWhatAnOpaquePanelHides) {
+    const Matrix mirrored = glm::scale(unmoved, {-1, 1, 1});
+    list.picture(frame, mirrored, square({0, 0}, 640), {});
+    list.picture(plain, unmoved, square({-200, 200}, 200), {green.with_alpha(0.5f)});
+    list.set_clip(square({200, -200}, 150));
+    list.picture(sky, unmoved, square({200, -200}, 400), {});
+    list.set_clip(whole_canvas);
+    list.picture(plain, unmoved, square({200, -200}, 130), {blue});
+
+    for (const glm::ivec2 surface : {glm::ivec2{720, 1280}, {360, 640}}) {
+        const Bitmap shot = renderer.capture(list, surface);
+        const auto at = [&](Vec2 point) { return point * (static_cast<float>(surface.x) / 720); };
+        expect_pixels(shot, {{at({0, 300}), blue},
+                             {at({0, 0}), black},
+                             {at({0, -200}), red},
+                             {at({290, -200}), red},
+                             {at({200, -290}), red},
+                             {at({270, -200}), green},
+                             {at({200, -200}), blue},
+                             {at({-250, 250}), mix(blue, green, 0.5f)}});
+    }
+}
+
 TEST_F(Rendering, LoadsOnlyWhatShowsAndReleasesWhatNoLongerDoes) {
     list.picture(sky, unmoved, square({0, 0}, 400), {});
     list.picture(plain, unmoved, whole_canvas, {blue});
