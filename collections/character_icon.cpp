@@ -81,6 +81,7 @@ void Character_Icon::dress_for_grid() {
     set_depth(CardDepth::Grid);
     if (!is_owned()) {
         CharacterIcon_Sprite->grey = 1;
+        BackGround->show();
         BackGround_Sprite->color = unowned_shade;
         Border->color = unowned_shade;
         core::show_stars(Star, 0);

@@ -30,6 +30,7 @@ public:
     // Its looks.
 
     Ref<platform::Panel> BackGround_Panel;
+    /// Shown only under the see-through shade of a card that is not owned.
     Ref<Image> BackGround;
     Ref<Image> BackGround_Sprite;
     Ref<Image> CharacterIcon_Sprite;
