@@ -71,8 +71,6 @@ Routine VFX::Wink(Ref<Object> target) {
 }
 
 void VFX::DeadGold_VFX() {
-    // A quick second kill gets a whole shower of its own.
-    stop("DeadGold_VFX_Co");
     start("DeadGold_VFX_Co");
 }
 

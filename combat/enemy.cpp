@@ -67,7 +67,10 @@ void Enemy_New::on_start() {
 }
 
 void Enemy_New::Set_Monster() {
-    const core::GameMode mode = core::game_mode(save());
+    const std::optional<core::GameMode> mode = core::named_mode(save());
+    if (!mode) {
+        fail("the game mode \"{}\" has no monsters", save().get(core::keys::GameMode));
+    }
     const core::Row& map = core::current_map_row(*Parser);
     // A floor borrows its ordinary monsters from a story stage.
     const core::Row& ordinary =

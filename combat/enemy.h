@@ -88,8 +88,10 @@ public:
     /// The strike.
     void Attack_PC();
     bool is_about_to_strike() const { return Enemy_AttackReady && !struck_; }
-    /// Ends a wind-up without a strike, and empties the attack bar.
+    /// Empties the attack bar, so that the wind-up on display never strikes.
     void cancel_attack();
+    /// As `cancel_attack`, and takes the display down as well.
+    void end_wind_up();
 
     // Damage.
 
@@ -98,6 +100,9 @@ public:
     Ref<Object> CoinEmit_Parent, Coin_Emit;
     /// A weapon hit is critical when a draw from 1 to 99 is at or below this.
     int Critical_Threshold = 0;
+
+    /// Whether the weapon in that row of its table has the monster's counter type.
+    bool is_countered_by(int weapon_row) const;
 
     /// One hit of the player's weapon.
     void ButtonOnDamage();
@@ -155,7 +160,6 @@ private:
     void choose_wind_up();
     void hurt_player();
     void animate_model(std::string_view trigger);
-    bool weapon_counters_monster() const;
     /// Gives the damage that gets past the monster's defence skill.
     int show_hit(int subject, int damage, std::string_view result);
     void lose_hit_points(int damage);

@@ -82,23 +82,27 @@ Routine Enemy_New::Attack_PC_Co() {
     if (is_about_to_strike()) {
         Attack_PC();
     }
-    cancel_attack();
+    end_wind_up();
 }
 
 void Enemy_New::cancel_attack() {
     MainUI->Enemy_AttackBar->set_value(0);
-    EnemyAttackDisPlay->hide();
     Enemy_AttackReady = false;
     struck_ = false;
 }
 
+void Enemy_New::end_wind_up() {
+    cancel_attack();
+    EnemyAttackDisPlay->hide();
+}
+
 void Enemy_New::choose_wind_up() {
-    const float share = static_cast<float>(StatusManager->Enemy_Current_HP) /
-                        static_cast<float>(StatusManager->EnemyMaxHP_Final);
+    const bool desperate =
+        share(StatusManager->Enemy_Current_HP, StatusManager->EnemyMaxHP_Final) <= desperate_share;
     WindUp chosen = normal_wind_up;
     SkillOn = false;
     for (const WindUp& skill : skill_wind_ups) {
-        if (StatusManager->EnemySkill == skill.term && share <= desperate_share &&
+        if (StatusManager->EnemySkill == skill.term && desperate &&
             !Did_Skill.at(Stage->EnemyOrder)) {
             chosen = skill;
             SkillOn = true;
@@ -139,7 +143,7 @@ void Enemy_New::hurt_player() {
         random().range(figures.Enemy_AttackPower_Min_Final, figures.Enemy_AttackPower_Max_Final);
     core::Whole damage = scaled_by_per_mille(power, -figures.DamageReduce);
     if (SkillOn && figures.EnemySkill == enemy_skill::big_damage) {
-        damage = damage * (figures.EnemySkillValue + 100) / 100;
+        damage = damage * (core::Whole{figures.EnemySkillValue} + 100) / 100;
         SkillOn = false;
     }
     VFX->start("Damaged_RedWarning");

@@ -47,7 +47,8 @@ void Enemy_New::Damaged(int subject, int damage, std::string_view result) {
         return;
     }
     damage = scaled_by_per_mille(damage, StatusManager->DamageIncrease);
-    if (weapon_counters_monster()) {
+    // The weapon in hand counts, whoever strikes.
+    if (WeaponManager->holds_counter()) {
         damage = core::saturated(core::Whole{damage} * 2);
     }
     damage = std::max(damage, 1);
@@ -63,13 +64,8 @@ void Enemy_New::Damaged(int subject, int damage, std::string_view result) {
                  damage);
 }
 
-/// Counters count only in the tower, but there for whoever strikes.
-bool Enemy_New::weapon_counters_monster() const {
-    if (!is_mode(save(), core::GameMode::Tower)) {
-        return false;
-    }
-    const int weapon = WeaponManager->Weapon_List_InScene.at(WeaponManager->CurrentWeaponIndex);
-    return Parser->Weapon_Base_List[weapon].text("CounterType") ==
+bool Enemy_New::is_countered_by(int weapon_row) const {
+    return Parser->Weapon_Base_List[weapon_row].text("CounterType") ==
            Parser->Character_Base_List[CharacterIndex.at(EnemyOrder)].text("CounterType");
 }
 
@@ -102,10 +98,8 @@ int Enemy_New::show_hit(int subject, int damage, std::string_view result) {
 }
 
 void Enemy_New::lose_hit_points(int damage) {
-    // An earlier fade would dim the new flash.
-    MainUI->stop("Enemy_HPBar_ValueLate");
     MainUI->start("Enemy_HPBar_ValueLate");
-    StatusManager->Enemy_Current_HP -= damage;
+    core::add_to(StatusManager->Enemy_Current_HP, -damage);
     if (StatusManager->Enemy_Current_HP < 1) {
         StatusManager->Enemy_Current_HP = 0;
         Live = false;

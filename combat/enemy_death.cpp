@@ -23,7 +23,6 @@ void Enemy_New::EnemyDead() {
     // The taming game calls again when it closes, with the position already moved on.
     if (Stage->EnemyOrder == slot && is_tamable(CharacterID.at(slot))) {
         Stage->EnemyOrder = slot + 1;
-        cancel_attack();
         Taming->Open_Timing();
         return;
     }
@@ -40,7 +39,7 @@ void Enemy_New::EnemyDead() {
     RadgeMode_End();
     MainUI->BossLimitTime_Label->hide();
     BossLimitTime = static_cast<float>(story_row.number("BossTime"));
-    cancel_attack();
+    end_wind_up();
 
     if (slot >= Stage->EnemyCountInStage) {
         GameManager->stageend = StageEnd::End;
@@ -63,16 +62,13 @@ Routine Enemy_New::AfterBossDead() {
     if (GameManager->is_lost()) {
         co_return;  // the boss's last strike was the player's end as well
     }
-    switch (core::game_mode(save())) {
-        case core::GameMode::Story:
-            open_boss_window();
-            break;
-        case core::GameMode::Tower:
-            GameManager->Clear_Stage();
-            break;
-        case core::GameMode::DailyDungeon:
-            award_boss_card();
-            break;
+    const std::optional<core::GameMode> mode = core::named_mode(save());
+    if (mode == core::GameMode::Story) {
+        open_boss_window();
+    } else if (mode == core::GameMode::Tower) {
+        GameManager->Clear_Stage();
+    } else if (mode == core::GameMode::DailyDungeon) {
+        award_boss_card();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/whole.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/label.h"
+#include "platform/scene/date_field.h"
 #include "platform/scene/describe.h"
 #include "platform/services/adverts.h"
 #include "platform/services/clock.h"
@@ -22,7 +23,7 @@
 namespace combat {
 
 void GameManager::describe(Description<GameManager> type) {
-    DECLARE(type, oncombat, onbutton, onweaponattack, stageend, Potion_Cooltime, SpendTime, TimeGo,
+    DECLARE(type, oncombat, onbutton, onweaponattack, stageend, Potion_Cooltime, SpendTime, CheckStartTime, TimeGo,
             checkfirst, PC_DamageTotal, Card_DamageTotal, TotalDPS, PC_DPS, Card_DPS,
             GetGoldInStage, NextScene, AutoAttack, AutoPotion, AutoAttackCoolTime);
     DECLARE(type, Parser, StatusManager, Enemy, MainUI, SkillManager, WeaponManager, Stage,

@@ -12,6 +12,7 @@
 #include "core/parser.h"
 #include "core/scenes.h"
 #include "core/wallet.h"
+#include "core/whole.h"
 #include "platform/render/label.h"
 #include "platform/services/analytics.h"
 #include "platform/services/services.h"
@@ -109,7 +110,7 @@ void GameManager::settle_tower() {
 }
 
 void GameManager::pay_iron(int table_reward) {
-    const int iron = table_reward * 2;
+    const int iron = core::saturated(core::Whole{table_reward} * 2);
     core::credit(save(), keys::Iron, iron);
     MainUI->Stage_GetIron->set_text(std::to_string(iron));
 }

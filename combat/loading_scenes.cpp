@@ -63,7 +63,7 @@ void show_boss(Sprite& portrait, const core::Row& map_row) {
 // Into a battle.
 
 void loading_EnterCombat::describe(Description<loading_EnterCombat> type) {
-    DECLARE(type, Story, Daily, Tower, BackGroundImage, Character, Marker, Top, StageIndex, Unit_5,
+    DECLARE(type, Parser, VFX, Story, Daily, Tower, BackGroundImage, Character, Marker, Top, StageIndex, Unit_5,
             Rest, Boss, DungeonName, Defficulty, TowerName);
 }
 
@@ -133,7 +133,7 @@ Routine loading_EnterCombat::load_battle() {
 // Out of a battle.
 
 void Loading_ExitCombat::describe(Description<Loading_ExitCombat> type) {
-    DECLARE(type, Character_Sprite, Character_Label, Tip, ShowRewardedAd);
+    DECLARE(type, Parser, Character_Sprite, Character_Label, Tip, ShowRewardedAd);
 }
 
 void Loading_ExitCombat::on_create() {
@@ -166,7 +166,7 @@ void Loading_ExitCombat::ShowRewardedAd() {
 }
 
 void Loading_Exit_Combat_NewStage::describe(Description<Loading_Exit_Combat_NewStage> type) {
-    DECLARE(type, CharacterImage, BackGroundImage, MapName, CharacterCamera, width, Opened,
+    DECLARE(type, Parser, CharacterImage, BackGroundImage, MapName, CharacterCamera, width, Opened,
             Finished);
     DECLARE(type, ComfirmButton);
 }

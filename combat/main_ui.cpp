@@ -42,10 +42,6 @@ bool changes(T& shown, const T& now) {
     return std::exchange(shown, now) != now;
 }
 
-float share(int part, int whole) {
-    return static_cast<float>(part) / static_cast<float>(whole);
-}
-
 void trail(Bar& late, const Bar& bar, float step) {
     late.set_value(late.value() + (bar.value() - late.value()) * step);
 }
@@ -216,7 +212,9 @@ void MainUI::Potion() {
         replay(*Potion_FX);
     } else if (save().get(keys::Potion) <= 0) {
         // The automatic potion asks every frame, which would hold the message at its beginning.
-        if (!CenterMassage_Text->is_shown() || CenterMassage_Text->term() != no_potion_term) {
+        const bool told =
+            CenterMassage_Text->is_shown() && CenterMassage_Text->term() == no_potion_term;
+        if (!told || !GameManager->AutoPotion) {
             Send_CenterMassage(no_potion_term);
         }
     }

@@ -25,7 +25,7 @@ void MainUI::TouchHit() {
         return;
     }
     Counter_Text->set_shown(WeaponManager->WeaponCounter && WeaponManager->CounterUI_Ready &&
-                            is_mode(save(), core::GameMode::Tower));
+                            core::named_mode(save()) == core::GameMode::Tower);
     const Vec3 place{touch->x + aside, touch->y + above, 0};
     spawn(*TouchFX, *Damage_UI_Parent, Damage_UI_Parent->to_local(place), touch_effect_scale);
 }

@@ -10,10 +10,6 @@
 
 namespace combat {
 
-bool is_mode(const platform::SaveStore& save, core::GameMode mode) {
-    return core::parse_mode(save.get(core::keys::GameMode)) == mode;
-}
-
 const core::Row& nearest_story_row(const core::Parser& tables) {
     const int chosen = tables.engine().save().get(core::keys::Current_Normal_Map_Index);
     return tables.Map_List[std::max(0, std::min(chosen, tables.Map_List.size() - 1))];
@@ -56,7 +52,7 @@ BossFate boss_fate(int draw, int luck, int capture_chance, int rematch_chance) {
     if (core::Whole{capture_chance} * (luck / luck_per_chance) >= draw) {
         return BossFate::Captured;
     }
-    return draw <= capture_chance + rematch_chance ? BossFate::Rematch : BossFate::Flees;
+    return core::Whole{capture_chance} + rematch_chance >= draw ? BossFate::Rematch : BossFate::Flees;
 }
 
 }  // namespace combat

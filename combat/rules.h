@@ -24,9 +24,6 @@ inline constexpr std::string_view critical = "Critical";
 inline constexpr std::string_view miss = "Miss";
 }  // namespace hit
 
-/// Whether the save names exactly this mode.
-bool is_mode(const platform::SaveStore& save, core::GameMode mode);
-
 /// The chosen story stage, which sets the gold and the boss time in every mode. Outside the story
 /// the saved index may lie just beyond either end of the table; then the nearest row serves.
 const core::Row& nearest_story_row(const core::Parser& tables);
@@ -34,6 +31,11 @@ const core::Row& nearest_story_row(const core::Parser& tables);
 /// Gold for a kill, and for each weapon hit during the combo burst.
 int kill_gold(int story_row);
 int combo_gold(int story_row);
+
+/// `part` of `whole`, in single precision. 0 of 0 is undefined, and so meets no threshold.
+inline float share(int part, int whole) {
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
 
 /// `damage` changed by that many thousandths, in single precision and truncated.
 int scaled_by_per_mille(int damage, int per_mille);

@@ -4,8 +4,8 @@
 #include "combat/game_manager.h"
 #include "combat/infinity_attack.h"
 #include "combat/main_ui.h"
-#include "combat/rules.h"
 #include "combat_skills/weapon_manager.h"
+#include "core/game_mode.h"
 #include "core/items.h"
 #include "core/keys.h"
 #include "core/parser.h"
@@ -48,7 +48,7 @@ void Stage::on_create() {
 
 void Stage::on_start() {
     Set_MapImage();
-    if (is_mode(save(), core::GameMode::Story)) {
+    if (core::named_mode(save()) == core::GameMode::Story) {
         Check_Tutorial();
         Parsing_Conversation();
     }
@@ -56,7 +56,7 @@ void Stage::on_start() {
 }
 
 void Stage::Set_MapImage() {
-    const auto mode = core::parse_mode(save().get(core::keys::GameMode));
+    const auto mode = core::named_mode(save());
     if (!mode) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "combat_skills/card_manager.h"
 
+#include "combat/effects.h"
 #include "combat/game_manager.h"
 #include "combat_skills/character_icon.h"
 #include "combat_skills/skill_manager.h"
@@ -12,6 +13,8 @@
 
 namespace combat_skills {
 
+using combat::spawn;
+
 namespace {
 
 constexpr int last_cycle = 10000;
@@ -21,18 +24,10 @@ constexpr float longest_share = 1.2f;
 /// The seconds of a cool-down that the attack itself stands for.
 constexpr float attack_time = 2.9f;
 
-Object& copy_onto(const Object& original, Object& parent) {
-    Object& copy = original.copy(&parent);
-    copy.set_position(Vec3{0});
-    copy.set_scale(1);
-    copy.show();
-    return copy;
-}
-
 }  // namespace
 
 void CardManager::describe(Description<CardManager> type) {
-    DECLARE(type, GameManager, SkillManager, CharacterIcon_Template, CharacterIconInDec, Target,
+    DECLARE(type, Parser, StatusManager, GameManager, SkillManager, CharacterIcon_Template, CharacterIconInDec, Target,
             Aim, Base);
     DECLARE(type, CharacterID, Skill_ID, FX_MoveType, FX_ObjectType, CoolTime, SkillFunction);
     DECLARE(type, Skill_FX, FXX, DecFX_Parent, Lean_DecFX_Parent, Blast_Parent, LeanBase, FX_Aim);
@@ -58,7 +53,7 @@ void CardManager::Set_Dec() {
         }
         const core::Row& character = Parser->character(id);
         auto& icon =
-            copy_onto(*CharacterIcon_Template, *Target[position]).get<CharacterIcon_Templet>();
+            spawn(*CharacterIcon_Template, *Target[position]).get<CharacterIcon_Templet>();
         CharacterIconInDec[position] = icon;
         CharacterID[position] = id;
         Skill_ID[position] = character.text("BaseSkill");
@@ -113,7 +108,7 @@ Routine CardManager::Dec_co(int position) {
 }
 
 Routine CardManager::attack_standing(int position) {
-    FXX[position] = copy_onto(*Skill_FX[position], *DecFX_Parent[position]);
+    FXX[position] = spawn(*Skill_FX[position], *DecFX_Parent[position]);
     co_await seconds(0.4f);
     strike(position);
     co_await seconds(1.6f);
@@ -124,7 +119,7 @@ Routine CardManager::attack_with_bullet(int position) {
     const Ref<Object> anchor = Lean_DecFX_Parent[position];
     LeanBase[position] = anchor->position();
     anchor->show();
-    FXX[position] = copy_onto(*Skill_FX[position], *anchor);
+    FXX[position] = spawn(*Skill_FX[position], *anchor);
     co_await seconds(0.15f);
     strike(position);
     co_await seconds(0.35f);
@@ -135,7 +130,7 @@ Routine CardManager::attack_with_bullet(int position) {
 }
 
 Routine CardManager::attack_with_blast(int position) {
-    FXX[position] = copy_onto(*Skill_FX[position], *Blast_Parent[position]);
+    FXX[position] = spawn(*Skill_FX[position], *Blast_Parent[position]);
     const Vec3 direction = FX_Aim->world_position() - DecFX_Parent[position]->world_position();
     FXX[position]->set_world_rotation(platform::look_rotation(direction));
     co_await seconds(0.05f);

@@ -3,14 +3,21 @@
 #include "combat/enemy.h"
 #include "combat/game_manager.h"
 #include "combat/infinity_attack.h"
+#include "combat_skills/skill_manager.h"
 #include "combat_skills/weapon_manager.h"
 #include "core/parser.h"
 #include "core/status_manager.h"
 #include "platform/animation/clip_player.h"
+#include "platform/scene/describe.h"
 
 namespace combat_skills {
 
 using combat::OnWeaponAttack;
+
+void HeldWeapon::describe(Description<HeldWeapon> type) {
+    DECLARE(type, Parser, StatusManager, GameManager, Enemy, InfinityAttack, SkillManager,
+            WeaponManager, animation);
+}
 
 void HeldWeapon::on_create() {
     Parser = find<core::Parser>("Parser");
@@ -18,6 +25,7 @@ void HeldWeapon::on_create() {
     GameManager = find<combat::GameManager>("GameManager");
     Enemy = find<combat::Enemy_New>("Enemy");
     InfinityAttack = find<combat::InfinityAttack>("InfinityAttack_Ob");
+    SkillManager = find<combat_skills::SkillManager>("SkillManager");
     WeaponManager = find<combat_skills::WeaponManager>("WeaponManager");
     animation = object().get<ClipPlayer>();
 }

@@ -8,11 +8,14 @@ namespace combat_skills {
 /// attacks and the speed of a swing.
 class HeldWeapon : public Behaviour {
 public:
+    static void describe(Description<HeldWeapon> type);
+
     Ref<core::Parser> Parser;
     Ref<core::StatusManager> StatusManager;
     Ref<combat::GameManager> GameManager;
     Ref<combat::Enemy_New> Enemy;
     Ref<combat::InfinityAttack> InfinityAttack;
+    Ref<combat_skills::SkillManager> SkillManager;
     Ref<combat_skills::WeaponManager> WeaponManager;
     Ref<ClipPlayer> animation;
 

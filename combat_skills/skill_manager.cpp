@@ -19,6 +19,8 @@
 
 namespace combat_skills {
 
+using combat::share;
+
 namespace {
 
 constexpr std::string_view passive = "None";
@@ -31,15 +33,10 @@ bool acts_once(const std::string& result) {
     return result.find("Trigger") != std::string::npos;
 }
 
-/// 0 of 0 is undefined, and so meets no threshold.
-float share(int part, int whole) {
-    return static_cast<float>(part) / static_cast<float>(whole);
-}
-
 }  // namespace
 
 void SkillManager::describe(Description<SkillManager> type) {
-    DECLARE(type, VFX, Enemy, MainUI, InfinityAttack, GameManager, CardManager, WeaponManager);
+    DECLARE(type, Parser, StatusManager, VFX_Global, VFX, Enemy, MainUI, InfinityAttack, GameManager, CardManager, WeaponManager);
 
     DECLARE(type, SkillID, Skill_Index, Trggier_Condition, Value_Condition, Value_Condition_Value,
             Condition_Probability, Skill_Result, Skill_Result_Value, Skill_Result_Time,

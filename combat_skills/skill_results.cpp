@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/main_ui.h"
 #include "combat/rules.h"
@@ -76,7 +77,7 @@ Routine SkillManager::Pet_Cancel_EnemyAttack() {
     MainUI->Send_CenterMassage("The pet cancel monster's attack");
     Enemy->cancel_attack();
     co_await seconds(0.8f);
-    MainUI->Pet_AttackFX->show();
+    combat::replay(*MainUI->Pet_AttackFX);
     const float damage = static_cast<float>(StatusManager->WeaponAttackPower_Final) * weapon_hits;
     Enemy->Damaged(Enemy_New::by_player, core::truncated(damage), combat::hit::normal);
 }

@@ -42,7 +42,7 @@ bool is_in_window(float x, int window_width) {
 }  // namespace
 
 void Taming::describe(Description<Taming> type) {
-    DECLARE(type, Tween, VFX, MainUI, GameManager, Enemy, WeaponManager, Pet_Index, PetID);
+    DECLARE(type, Parser, Tween, VFX, MainUI, GameManager, Enemy, WeaponManager, Pet_Index, PetID);
     DECLARE(type, Enemy_UI, Resource, MonsterOrder, Attack_Button, Cover, BackGroundImage,
             Throw_VFX, TamingJewel, Jewel_Aim, Catch_Text);
     DECLARE(type, Catch_UI, Point, Point_FX, Catch_UI_Sprite, TaimingCheck_Sprite, Speed,
@@ -63,7 +63,7 @@ void Taming::on_create() {
 
 void Taming::Open_Timing() {
     show_battle_displays(false);
-    Enemy->cancel_attack();
+    Enemy->end_wind_up();
 
     Pet_Index = pet_row_of(Enemy->CharacterID[0]);
     PetID = core::pet_id(Pet_Index);

@@ -12,6 +12,7 @@ constexpr Vec3 lowered{102, -700, 5230};
 constexpr Vec3 raised{102, -239, 5265};
 
 void TwoHandsSword_Ani::describe(Description<TwoHandsSword_Ani> type) {
+    HeldWeapon::describe(type);
     DECLARE(type, Idle, Ready, Impact, Impact2, End, Hide, Stand, audiosource, AttackSound, PS,
             Attack_Ready, EE);
     DECLARE(type, TwoHandsSword_Click, Play_Ready, Play_Impact, After_Impact, Play_End, Play_Idle,

@@ -11,6 +11,8 @@
 namespace combat_skills {
 
 void Weapon_Anim::describe(Description<Weapon_Anim> type) {
+    HeldWeapon::describe(type);
+    declare(type, "weaponmanager", &Weapon_Anim::WeaponManager);
     DECLARE(type, AttackAnim_1, AttackAnim_2, Ready, Reload, Hide, weaponanitype, ReadyAnimSpeed,
             audiosource, attacksource, Attack_1Sound, Attack_2Sound, ReadySound, ReloadSound,
             muzzle, muzzle_2, BeforeHand, AttackAnimSpeed);
@@ -30,7 +32,7 @@ void Weapon_Anim::on_frame() {
     switch (WeaponManager->weaponaction) {
         case WeaponAction::Attack:
             if (attacks_allowed() && has_uses()) {
-                swing(weaponanitype == WeaponAniType::Two && !BeforeHand);
+                weaponanitype == WeaponAniType::Two && !BeforeHand ? Act_Attack_2() : Act_Attack_1();
             }
             break;
         case WeaponAction::Ready:

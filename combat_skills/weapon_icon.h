@@ -14,6 +14,7 @@ public:
 
     Ref<core::Parser> Parser;
     Ref<combat_skills::WeaponManager> WeaponManager;
+    Ref<combat::Enemy_New> Enemy;
 
     /// Its row in the weapon table.
     int WeaponIconCombatScene_WeaponIndex = 0;

@@ -7,7 +7,6 @@
 #include "combat/game_manager.h"
 #include "combat/infinity_attack.h"
 #include "combat/main_ui.h"
-#include "combat/rules.h"
 #include "combat_skills/skill_manager.h"
 #include "combat_skills/weapon_icon.h"
 #include "core/game_mode.h"
@@ -38,7 +37,7 @@ Vec3 model_scale(int row) {
 }  // namespace
 
 void WeaponManager::describe(Description<WeaponManager> type) {
-    DECLARE(type, Tween, GameManager, MainUI, InfinityAttack, Enemy, SkillManager);
+    DECLARE(type, Parser, StatusManager, Tween, GameManager, MainUI, InfinityAttack, Enemy, SkillManager);
     DECLARE(type, Weapon_List_InScene, WeaponIcon, WeaponIcon_Template, WeaponParent,
             WeaponIconScroll, WeaponIconScroll_Aim, WeaponIconScroll_Factor, Scroll_Foward,
             Foward_Right, CurrentWeaponIndex, ActiveWeaponIndex, StartWeapon, NextWeaponIndex,
@@ -57,7 +56,6 @@ void WeaponManager::on_create() {
 }
 
 void WeaponManager::on_start() {
-    in_tower_ = combat::is_mode(save(), core::GameMode::Tower);
     MakeWeaponIcon();
     weaponaction = WeaponAction::Ready;
     GameManager->onweaponattack = OnWeaponAttack::On;
@@ -192,13 +190,13 @@ const core::Row& WeaponManager::current_weapon() const {
     return Parser->Weapon_Base_List[Weapon_List_InScene.at(CurrentWeaponIndex)];
 }
 
-bool WeaponManager::counters_monster(int row) const {
-    return in_tower_ &&
-           Parser->Weapon_Base_List[row].text("CounterType") == Enemy->Type_1.at(Enemy->EnemyOrder);
+bool WeaponManager::holds_counter() const {
+    return core::named_mode(save()) == core::GameMode::Tower &&
+           Enemy->is_countered_by(current_weapon().index());
 }
 
 void WeaponManager::Check_WeaponConter() {
-    WeaponCounter = counters_monster(current_weapon().index());
+    WeaponCounter = holds_counter();
 }
 
 // The weapon in hand.

@@ -62,14 +62,15 @@ public:
     /// The taming game's note of the weapon to go back to.
     int NextWeaponIndex = 0, ReWeaponIndex = 0;
 
-    /// The current weapon counters the monster, which only happens in the tower.
+    /// `holds_counter`, as of this frame.
     bool WeaponCounter = false;
     /// The current weapon has landed a hit.
     bool CounterUI_Ready = false;
 
     const core::Row& current_weapon() const;
     bool has_uses(int position) const;
-    bool counters_monster(int row) const;
+    /// Whether the current weapon counters the monster, which only happens in the tower.
+    bool holds_counter() const;
 
     void MakeWeaponIcon();
     void WeaponIcon_Position();
@@ -113,7 +114,6 @@ private:
     void leave_spent_weapon();
     std::optional<int> nearest_with_uses() const;
 
-    bool in_tower_ = false;
     bool told_all_spent_ = false;
 };
 

@@ -45,8 +45,12 @@ std::optional<GameMode> parse_mode(std::string_view name) {
     return static_cast<GameMode>(found - modes.begin());
 }
 
+std::optional<GameMode> named_mode(const platform::SaveStore& save) {
+    return parse_mode(save.get(keys::GameMode));
+}
+
 GameMode game_mode(const platform::SaveStore& save) {
-    return parse_mode(save.get(keys::GameMode)).value_or(GameMode::Tower);
+    return named_mode(save).value_or(GameMode::Tower);
 }
 
 void set_game_mode(platform::SaveStore& save, GameMode mode) {

@@ -27,7 +27,9 @@ std::string mode_name(GameMode mode);
 /// Nothing for a text that spells no mode.
 std::optional<GameMode> parse_mode(std::string_view name);
 
-/// The mode of the next battle. A saved text that spells none counts as the tower.
+/// The mode of the next battle; nothing when the saved text spells none.
+std::optional<GameMode> named_mode(const platform::SaveStore& save);
+/// The same, but a text that spells no mode counts as the tower.
 GameMode game_mode(const platform::SaveStore& save);
 void set_game_mode(platform::SaveStore& save, GameMode mode);
 

@@ -5,23 +5,23 @@
 namespace core {
 namespace {
 
+/// Outlives the scenes, and so the managers.
 struct StartUp : platform::System {
-    /// Whether the services exist.
-    bool Make_Ob = false;
+    bool done = false;
 };
 
 }  // namespace
 
 void GlobalManager::describe(Description<GlobalManager> type) {
-    DECLARE(type, Make_Global_Ins);
+    DECLARE(type, Make_Ob, Make_Global_Ins);
 }
 
 void GlobalManager::on_create() {
     StartUp& start_up = engine().system<StartUp>();
-    if (!start_up.Make_Ob) {
+    if (!start_up.done) {
         Make_Global_Ins();
-        start_up.Make_Ob = true;
     }
+    Make_Ob = start_up.done = true;
 }
 
 void GlobalManager::Make_Global_Ins() {

@@ -10,6 +10,9 @@ class GlobalManager : public Behaviour {
 public:
     static void describe(Description<GlobalManager> type);
 
+    /// The services exist, whichever manager made them.
+    bool Make_Ob = false;
+
     void Make_Global_Ins();
 
 private:

@@ -139,7 +139,7 @@ void StatusManager::Make_Card_Equip_Info() {
 }
 
 void StatusManager::Make_Enemy_BaseStatus() {
-    const std::optional<GameMode> mode = parse_mode(save().get(keys::GameMode));
+    const std::optional<GameMode> mode = named_mode(save());
     if (!mode) {
         return;
     }

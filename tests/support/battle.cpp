@@ -41,7 +41,7 @@ void Battle::calm_monsters() {
     figures().Enemy_CoolTime = never;
     figures().Enemy_TreshMonster_CoolTime = never;
     figures().Enemy_Boss_CoolTime = never;
-    enemy().cancel_attack();
+    enemy().end_wind_up();
 }
 
 void Battle::tap_until(const std::function<bool()>& done) {
