@@ -3,6 +3,7 @@
 #include "combat/pop_ups.h"
 #include "core/status_manager.h"
 #include "core/whole.h"
+#include "platform/physics/solid.h"
 #include "platform/scene/describe.h"
 
 namespace combat_skills {
@@ -24,6 +25,10 @@ void BulletMove::on_frame() {
         object().destroy();
     }
     Target = engine().find("Enemy");
+    // Switched on only now, so that a battle without projectiles simulates nothing.
+    if (auto* body = Target->find<platform::Solid>()) {
+        body->set_enabled(true);
+    }
     StartPosition = engine().find("BulletStartPosition");
     Direction = Target->world_position() - StartPosition->world_position();
     const Vec3 step = object().world_rotation() * (Direction * Speed * frame_time());

@@ -5,7 +5,7 @@
 namespace combat_skills {
 
 /// A projectile that flies the way from "BulletStartPosition" to "Enemy", and takes hit points off
-/// the monster when it touches it.
+/// the monster when it touches it. Its template is "Prefabs/Projectile".
 class BulletMove : public Behaviour {
 public:
     static void describe(Description<BulletMove> type);
@@ -20,6 +20,7 @@ public:
     /// When unset, the persistent one.
     Ref<core::StatusManager> StatusManager;
 
+    /// From the `RigidBody` on its object.
     void OnContact(Ref<Object> other);
 
 private:

@@ -58,6 +58,10 @@ struct Presence {
         plan.m_angularDamping = spin_damping;
         simulated = std::make_unique<btRigidBody>(plan);
         simulated->setUserPointer(&solid);
+        if (body && body->steered) {
+            simulated->setFlags(BT_DISABLE_WORLD_GRAVITY);
+            simulated->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        }
     }
 
     Solid& solid;

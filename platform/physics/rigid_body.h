@@ -17,6 +17,8 @@ public:
     float friction = 0.7f;
     /// The share of its speed that it keeps in a bounce.
     float bounce = 0.1f;
+    /// Code alone moves it: it does not fall, and passes through what it touches.
+    bool steered = false;
 
     void add_force(Vec3 force);
     /// Along its own axes.

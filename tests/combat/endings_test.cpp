@@ -202,6 +202,12 @@ TEST(Capture, ARematchBringsTheBossBackAndTheLastAttemptIsCertain) {
     EXPECT_EQ(game.figures().Enemy_Current_HP, game.figures().Enemy_Boss_HP);
     EXPECT_EQ(game.enemy().BossReMatchCount, 2);
 
+    game.figures().Enemy_Current_HP = 7;
+    game.call("VFX.Monster_Dead_VFX");
+    game.wait(1);
+    EXPECT_TRUE(game.enemy().Enemy_Image->is_shown()) << "nor may a death effect that ends late";
+    EXPECT_EQ(game.figures().Enemy_Current_HP, 7) << "which brings on no monster after the boss";
+
     game.kill();
     wait_for_boss_window(game);
     game.rolls({999});

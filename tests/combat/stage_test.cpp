@@ -26,6 +26,14 @@ TEST(LineUp, TakesAFloorsMonstersFromTheStoryAndHasNoModelInTheDailyDungeon) {
     EXPECT_FALSE(game.get("MainUI.Stage_Label").text().starts_with("TOWER"));
 }
 
+TEST(LineUp, StaysEmptyWhenTheSaveNamesNoMode) {
+    Battle game;
+    game.set(keys::GameMode, "Daily");
+    game.load("Combat");
+    EXPECT_THAT(game.failures(), testing::ElementsAre(testing::HasSubstr("\"Daily\"")));
+    EXPECT_THAT(game.enemy().CharacterID, testing::Each(""));
+}
+
 TEST(LineUp, EveryStoryStageCanBeGoneThroughWithItsTalksModelsAndTaming) {
     Battle game{{.fps = 10}};
     for (int stage = 0; stage < game.tables().Map_List.size(); ++stage) {

@@ -88,6 +88,18 @@ TEST(Skills, EachTriggerIsRaisedByItsActionAlone) {
     }
 }
 
+TEST(Skills, OnlyACriticalHitRaisesItsTrigger) {
+    SkillBattle game;
+    game.begin();
+    game.enemy().Critical_Threshold = 5;
+    game.give_weapon_skill("PC_Critical", "Evade_Time_Result");
+    for (const int critical_roll : {6, 5}) {
+        game.rolls({1, critical_roll});
+        game.enemy().ButtonOnDamage();
+        EXPECT_EQ(game.skills().Evade_On, critical_roll == 5);
+    }
+}
+
 TEST(Skills, ASurvivalSkillCheatsDeathOnce) {
     SkillBattle game;
     game.deal(0, "BaseSkill", "Skill_49");

@@ -5,7 +5,10 @@
 #include "combat_skills/weapon_anim.h"
 #include "combat_skills/weapon_icon.h"
 #include "combat_skills/weapon_manager.h"
+#include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/solid.h"
 #include "platform/render/image.h"
 #include "support/battle.h"
 
@@ -110,6 +113,19 @@ TEST(Weapons, AReloadRepeatsUntilAnotherCommand) {
     game.wait(2);
     EXPECT_EQ(game.engine().system<platform::Audio>().times_played({"weapon/reload"}), 3);
     EXPECT_GT(game.hits_while_held(2), 0);
+}
+
+TEST(Weapons, ALoweredWeaponStaysDownUntilItIsReadied) {
+    ArmedBattle game;
+    game.begin();
+    game.call("Weapon_Anim.Input_Hide");
+    game.wait(2);
+    EXPECT_EQ(game.bar().weaponaction, WeaponAction::Hide);
+    game.call("Weapon_Anim.Input_Ready");
+    game.frame();
+    EXPECT_TRUE(game.find<Weapon_Anim>().animation->is_playing("ready"));
+    game.call("Weapon_Anim.Input_Attack");
+    EXPECT_EQ(game.hits_within(2), 1);
 }
 
 TEST(WeaponBar, ArrowsTapsAndDragsChangeTheModelFiguresAndSkill) {
@@ -224,28 +240,33 @@ TEST(Greatsword, QueuesOneBlowAndSkipsTheWindUpWhileRecovering) {
     game.wait_until([&] { return sword.PS == PlayerStats::Idle; });
 }
 
-TEST(Projectile, CoversTheWayInASecondAndHurtsOnlyTheMonster) {
+TEST(Projectile, HurtsOnlyTheMonsterThatItTouchesAndAloneBringsPhysicsIntoABattle) {
     ArmedBattle game;
     game.begin();
+    EXPECT_FALSE(game.engine().system<platform::Physics>().is_simulating());
+
     Object& start = game.object("BulletStartPosition");
-    const auto shoot = [&] {
-        auto& bullet = start.add_child("Projectile").add<BulletMove>();
-        bullet.Damage = 12.9f;
-        return Ref<BulletMove>{bullet};
+    const auto shoot = [&](float aside) {
+        Object& projectile = game.engine().load_template("Prefabs/Projectile").copy(&start);
+        projectile.set_position({aside, 0, 0});
+        projectile.get<BulletMove>().Damage = 12.9f;
+        return Ref<Object>{projectile};
     };
-    const Ref<BulletMove> hit = shoot();
-    const Ref<BulletMove> stray = shoot();
-    game.wait(1);
-    EXPECT_NEAR(hit->object().world_position().y, game.object("Enemy").world_position().y, 8);
+    const Ref<Object> hit = shoot(0);
+    const Ref<Object> stray = shoot(300);
+    Object& obstacle = start.add_child("Obstacle");
+    obstacle.set_position({300, 200, 0});
+    obstacle.set_scale(100);
+    obstacle.add<platform::Solid>();
 
     const int before = game.figures().Enemy_Current_HP;
-    game.object("Enemy").set_tag("Enemy");
-    stray->object().send("OnContact", Ref<Object>{start});
-    hit->object().send("OnContact", Ref<Object>{game.object("Enemy")});
-    game.frame();
-    EXPECT_EQ(before - game.figures().Enemy_Current_HP, 12);
+    game.wait(0.5);
+    EXPECT_TRUE(hit);
+    game.wait(0.5);
     EXPECT_FALSE(hit);
-    EXPECT_TRUE(stray);
+    EXPECT_EQ(before - game.figures().Enemy_Current_HP, 12);
+    ASSERT_TRUE(stray);
+    EXPECT_NEAR(stray->world_position().y, game.object("Enemy").world_position().y, 1);
     game.wait(4.1);
     EXPECT_FALSE(stray);
 }
@@ -253,6 +274,8 @@ TEST(Projectile, CoversTheWayInASecondAndHurtsOnlyTheMonster) {
 /// Its stage has the first pet in slot 6.
 class TamingBattle : public ArmedBattle {
 public:
+    using ArmedBattle::ArmedBattle;
+
     void meet_pet(int row = 4) {
         begin(row);
         skip_to(6);
@@ -317,6 +340,19 @@ TEST(Taming, AlwaysHandsBackABattleInWhichThePlayerCanAttack) {
         EXPECT_TRUE(game.manager().is_running());
         EXPECT_GT(game.hits_while_held(2), 1);
     }
+}
+
+TEST(Taming, HoldsBackATalkThatIsDueAtTheNextMonster) {
+    TamingBattle game{{},
+                      {{"tables/Conversation.csv",
+                        "Stage,TimeInStage,OrderInTime,ID,CharacterID,Position,Rotation,Action\n"
+                        "3,7,1,Talk_1_8_1,Instructor,2,0,None\n"}}};
+    game.meet_pet();
+    game.kill();
+    game.stop_marker_at(360);
+    EXPECT_FALSE(game.shows("_Talk_1_8_1"));
+    game.finish(true);
+    EXPECT_TRUE(game.shows("_Talk_1_8_1"));
 }
 
 TEST(Taming, TheMarkerSweepsFromEndToEnd) {

@@ -1,5 +1,7 @@
 #include "core/fixture.h"
+#include "core/parser.h"
 #include "core/status_manager.h"
+#include "platform/resources/resources.h"
 
 namespace core {
 namespace {
@@ -66,6 +68,19 @@ TEST(StartUp, AMapIndexThatNamesNoRowLeavesOnlyTheEnemyUnbuilt) {
     EXPECT_EQ(game.find<StatusManager>().MaxHP_Final, 256);
     EXPECT_GT(game.find<StatusManager>().WeaponAttackPower_Final, 0);
     EXPECT_EQ(game.find<StatusManager>().Enemy_Boss_HP, 0);
+}
+
+TEST(StartUp, AMissingTableEndsTheLoadingThereAndIsNamed) {
+    SmallGame game;
+    // One of the small tables, so the shipped file stays.
+    std::filesystem::remove(game.engine().resources().require("tables/Pet_Base.csv").path);
+    const Parser& tables = game.engine().load_template("Prefabs/Parser").copy().get<Parser>();
+
+    EXPECT_THAT(game.failures(), testing::ElementsAre(testing::HasSubstr("Pet_Base.csv")));
+    EXPECT_TRUE(tables.object().is_persistent());
+    EXPECT_EQ(tables.Smelting_List.size(), 2);
+    EXPECT_THROW(tables.Pet_Base[0], platform::Failure);
+    EXPECT_THROW(tables.Pet_Table[0], platform::Failure);
 }
 
 TEST(UserData, WritesANewGameOverAnOldOne) {

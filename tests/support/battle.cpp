@@ -2,7 +2,7 @@
 
 namespace test {
 
-Battle::Battle(playtest::Options options) : Game(std::move(options)) {
+Battle::Battle(playtest::Options options, const Files& files) : Game(std::move(options), files) {
     boot();
 }
 

@@ -20,7 +20,7 @@ using playtest::Tactics;
 /// A game at the title, with a new save, and short ways into a battle and to its controllers.
 class Battle : public Game {
 public:
-    explicit Battle(playtest::Options options = {});
+    explicit Battle(playtest::Options options = {}, const Files& files = {});
 
     /// Chooses a story stage, counting from 0, with all before it cleared.
     void choose_stage(int stage);

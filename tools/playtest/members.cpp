@@ -4,6 +4,8 @@
 #include "platform/scene/registry.h"
 #include "playtest/driver.h"
 
+#include <algorithm>
+
 namespace playtest {
 
 using namespace platform;
@@ -35,6 +37,9 @@ std::vector<Component*> instances(const Engine& engine, const ComponentType& typ
             }
         });
     }
+    // The battle has a `VFX` of its own, which the persistent one must not hide.
+    std::ranges::stable_partition(
+        found, [](const Component* component) { return !component->object().is_persistent(); });
     return found;
 }
 
