@@ -23,9 +23,9 @@
 namespace combat {
 
 void GameManager::describe(Description<GameManager> type) {
-    DECLARE(type, oncombat, onbutton, onweaponattack, stageend, Potion_Cooltime, SpendTime, CheckStartTime, TimeGo,
-            checkfirst, PC_DamageTotal, Card_DamageTotal, TotalDPS, PC_DPS, Card_DPS,
-            GetGoldInStage, NextScene, AutoAttack, AutoPotion, AutoAttackCoolTime);
+    DECLARE(type, oncombat, onbutton, onweaponattack, stageend, Potion_Cooltime, SpendTime,
+            CheckStartTime, TimeGo, checkfirst, PC_DamageTotal, Card_DamageTotal, TotalDPS, PC_DPS,
+            Card_DPS, GetGoldInStage, NextScene, AutoAttack, AutoPotion, AutoAttackCoolTime);
     DECLARE(type, Parser, StatusManager, Enemy, MainUI, SkillManager, WeaponManager, Stage,
             GameOver, TimeOver_Ob, StageClear, Top, Gameover_Button, Timeover_Button,
             AutoAttackButton, AutoPotionButton, AutoAttack_BackGround_On, AutoPotion_BackGround_On,

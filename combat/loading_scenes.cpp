@@ -63,8 +63,8 @@ void show_boss(Sprite& portrait, const core::Row& map_row) {
 // Into a battle.
 
 void loading_EnterCombat::describe(Description<loading_EnterCombat> type) {
-    DECLARE(type, Parser, VFX, Story, Daily, Tower, BackGroundImage, Character, Marker, Top, StageIndex, Unit_5,
-            Rest, Boss, DungeonName, Defficulty, TowerName);
+    DECLARE(type, Parser, VFX, Story, Daily, Tower, BackGroundImage, Character, Marker, Top,
+            StageIndex, Unit_5, Rest, Boss, DungeonName, Defficulty, TowerName);
 }
 
 void loading_EnterCombat::on_create() {

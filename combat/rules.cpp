@@ -52,7 +52,8 @@ BossFate boss_fate(int draw, int luck, int capture_chance, int rematch_chance) {
     if (core::Whole{capture_chance} * (luck / luck_per_chance) >= draw) {
         return BossFate::Captured;
     }
-    return core::Whole{capture_chance} + rematch_chance >= draw ? BossFate::Rematch : BossFate::Flees;
+    return core::Whole{capture_chance} + rematch_chance >= draw ? BossFate::Rematch
+                                                                : BossFate::Flees;
 }
 
 }  // namespace combat

@@ -27,8 +27,8 @@ constexpr float attack_time = 2.9f;
 }  // namespace
 
 void CardManager::describe(Description<CardManager> type) {
-    DECLARE(type, Parser, StatusManager, GameManager, SkillManager, CharacterIcon_Template, CharacterIconInDec, Target,
-            Aim, Base);
+    DECLARE(type, Parser, StatusManager, GameManager, SkillManager, CharacterIcon_Template,
+            CharacterIconInDec, Target, Aim, Base);
     DECLARE(type, CharacterID, Skill_ID, FX_MoveType, FX_ObjectType, CoolTime, SkillFunction);
     DECLARE(type, Skill_FX, FXX, DecFX_Parent, Lean_DecFX_Parent, Blast_Parent, LeanBase, FX_Aim);
     DECLARE(type, Set_Dec, Set_FX, CardCoolTime, Dec_co);
@@ -52,8 +52,7 @@ void CardManager::Set_Dec() {
             continue;
         }
         const core::Row& character = Parser->character(id);
-        auto& icon =
-            spawn(*CharacterIcon_Template, *Target[position]).get<CharacterIcon_Templet>();
+        auto& icon = spawn(*CharacterIcon_Template, *Target[position]).get<CharacterIcon_Templet>();
         CharacterIconInDec[position] = icon;
         CharacterID[position] = id;
         Skill_ID[position] = character.text("BaseSkill");

@@ -36,7 +36,8 @@ bool acts_once(const std::string& result) {
 }  // namespace
 
 void SkillManager::describe(Description<SkillManager> type) {
-    DECLARE(type, Parser, StatusManager, VFX_Global, VFX, Enemy, MainUI, InfinityAttack, GameManager, CardManager, WeaponManager);
+    DECLARE(type, Parser, StatusManager, VFX_Global, VFX, Enemy, MainUI, InfinityAttack,
+            GameManager, CardManager, WeaponManager);
 
     DECLARE(type, SkillID, Skill_Index, Trggier_Condition, Value_Condition, Value_Condition_Value,
             Condition_Probability, Skill_Result, Skill_Result_Value, Skill_Result_Time,

@@ -32,7 +32,8 @@ void Weapon_Anim::on_frame() {
     switch (WeaponManager->weaponaction) {
         case WeaponAction::Attack:
             if (attacks_allowed() && has_uses()) {
-                weaponanitype == WeaponAniType::Two && !BeforeHand ? Act_Attack_2() : Act_Attack_1();
+                weaponanitype == WeaponAniType::Two && !BeforeHand ? Act_Attack_2()
+                                                                   : Act_Attack_1();
             }
             break;
         case WeaponAction::Ready:

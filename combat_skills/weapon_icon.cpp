@@ -15,8 +15,9 @@ namespace combat_skills {
 constexpr Color spent_color = Color::bytes(60, 60, 60);
 
 void WeaponIconCombatScene::describe(Description<WeaponIconCombatScene> type) {
-    DECLARE(type, Parser, WeaponManager, Enemy, WeaponIconCombatScene_WeaponIndex, WeaponScroll_Index, CurAmmo,
-            MaxAmmo, GameMode, WeaponImage, Ammo_Label, Level, WeaponIcon_CounterText);
+    DECLARE(type, Parser, WeaponManager, Enemy, WeaponIconCombatScene_WeaponIndex,
+            WeaponScroll_Index, CurAmmo, MaxAmmo, GameMode, WeaponImage, Ammo_Label, Level,
+            WeaponIcon_CounterText);
     DECLARE(type, Set_Weapon);
 }
 
@@ -32,8 +33,8 @@ void WeaponIconCombatScene::on_start() {
 }
 
 void WeaponIconCombatScene::on_frame() {
-    WeaponIcon_CounterText->set_shown(
-        core::parse_mode(GameMode) == core::GameMode::Tower && Enemy->is_countered_by(WeaponIconCombatScene_WeaponIndex));
+    WeaponIcon_CounterText->set_shown(core::parse_mode(GameMode) == core::GameMode::Tower &&
+                                      Enemy->is_countered_by(WeaponIconCombatScene_WeaponIndex));
     if (uses_shown_ != CurAmmo) {
         uses_shown_ = CurAmmo;
         Ammo_Label->set_text(std::to_string(CurAmmo));

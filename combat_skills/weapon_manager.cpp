@@ -37,7 +37,8 @@ Vec3 model_scale(int row) {
 }  // namespace
 
 void WeaponManager::describe(Description<WeaponManager> type) {
-    DECLARE(type, Parser, StatusManager, Tween, GameManager, MainUI, InfinityAttack, Enemy, SkillManager);
+    DECLARE(type, Parser, StatusManager, Tween, GameManager, MainUI, InfinityAttack, Enemy,
+            SkillManager);
     DECLARE(type, Weapon_List_InScene, WeaponIcon, WeaponIcon_Template, WeaponParent,
             WeaponIconScroll, WeaponIconScroll_Aim, WeaponIconScroll_Factor, Scroll_Foward,
             Foward_Right, CurrentWeaponIndex, ActiveWeaponIndex, StartWeapon, NextWeaponIndex,

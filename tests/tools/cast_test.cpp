@@ -60,8 +60,8 @@ TEST(Cast, ABadRecipeNamesItsLineAndItsFault) {
 }
 
 TEST(Cast, NoTwoCharactersDifferByColourAlone) {
-    std::map<decltype(Recipe::parts), std::string> wearers;
-    for (Recipe& recipe :
+    std::map<decltype(FigureRecipe::parts), std::string> wearers;
+    for (FigureRecipe& recipe :
          read_recipes(platform::shipped_folders().front() / "art/_cast/recipes.csv")) {
         recipe.parts.erase("Aura");
         const auto [first, is_new] = wearers.emplace(recipe.parts, recipe.id);

@@ -65,7 +65,7 @@ std::vector<Job> cast_jobs(const fs::path& data_folder) {
     const fs::path folder = data_folder / "art/_cast";
     const PartLibrary library(folder);
     std::vector<Job> jobs;
-    for (const Recipe& recipe : read_recipes(folder / "recipes.csv")) {
+    for (const FigureRecipe& recipe : read_recipes(folder / "recipes.csv")) {
         const auto figure = std::make_shared<const Figure>(assemble(recipe, library));
         const Fingerprint inputs = fingerprint_of(*figure);
         const auto add_job = [&](const std::string& pictures, float size, auto* paint) {

@@ -33,7 +33,7 @@ Colour darkened(Colour colour) {
 /// Walks the parts of one recipe and turns their elements into shapes.
 class Assembler {
 public:
-    Assembler(const Recipe& recipe, const PartLibrary& library)
+    Assembler(const FigureRecipe& recipe, const PartLibrary& library)
         : recipe_(recipe), library_(library) {}
 
     Figure run() {
@@ -138,7 +138,7 @@ private:
         return shape;
     }
 
-    const Recipe& recipe_;
+    const FigureRecipe& recipe_;
     const PartLibrary& library_;
     std::vector<Shape> behind_;
     std::set<std::string> filled_;
@@ -165,7 +165,7 @@ pugi::xml_node PartLibrary::find(const std::string& kind, const std::string& nam
     return part->second;
 }
 
-Figure assemble(const Recipe& recipe, const PartLibrary& library) {
+Figure assemble(const FigureRecipe& recipe, const PartLibrary& library) {
     try {
         return Assembler(recipe, library).run();
     } catch (const platform::Failure& failure) {

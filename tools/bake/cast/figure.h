@@ -53,6 +53,6 @@ private:
 };
 
 /// Starts from the recipe's body and fills each socket with the recipe's parts of that kind.
-Figure assemble(const Recipe& recipe, const PartLibrary& library);
+Figure assemble(const FigureRecipe& recipe, const PartLibrary& library);
 
 }  // namespace bake

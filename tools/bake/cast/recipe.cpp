@@ -31,7 +31,7 @@ Colours read_colours(const fs::path& file) {
     return colours;
 }
 
-void read_palette(const std::string& cell, Recipe& recipe) {
+void read_palette(const std::string& cell, FigureRecipe& recipe) {
     const std::vector<std::string> names = words_of(cell);
     if (names.size() != palette_roles.size()) {
         platform::fail("{}: a palette names {} colours", recipe.address, palette_roles.size());
@@ -44,7 +44,7 @@ void read_palette(const std::string& cell, Recipe& recipe) {
     }
 }
 
-void read_cell(const std::string& column, const std::string& cell, Recipe& recipe) {
+void read_cell(const std::string& column, const std::string& cell, FigureRecipe& recipe) {
     if (column == "ID") {
         recipe.id = cell;
     } else if (column == "Palette") {
@@ -61,13 +61,14 @@ void read_cell(const std::string& column, const std::string& cell, Recipe& recip
 
 }  // namespace
 
-std::vector<Recipe> read_recipes(const fs::path& file) {
+std::vector<FigureRecipe> read_recipes(const fs::path& file) {
     const Colours colours = read_colours(file.parent_path() / "colours.csv");
     const auto records = platform::read_csv(read_file(file));
-    std::vector<Recipe> recipes;
+    std::vector<FigureRecipe> recipes;
     for (const auto& [line, cells] : records | std::views::drop(1)) {
         const std::vector<std::string>& columns = records.front().cells;
-        Recipe recipe{.address = fmt::format("{}:{}", file.string(), line), .colours = colours};
+        FigureRecipe recipe{.address = fmt::format("{}:{}", file.string(), line),
+                            .colours = colours};
         if (cells.size() != columns.size()) {
             platform::fail("{}: expected {} cells", recipe.address, columns.size());
         }

@@ -12,7 +12,7 @@ namespace bake {
 using Colour = glm::dvec3;
 
 /// What one character is assembled from: a row of recipes.csv.
-struct Recipe {
+struct FigureRecipe {
     std::string id;       ///< "Character_7"
     std::string address;  ///< The file and line, for errors.
     double size = 1;      ///< The share of the picture that the figure fills.
@@ -25,7 +25,7 @@ struct Recipe {
 };
 
 /// Reads a recipe table, with the colours.csv beside it.
-std::vector<Recipe> read_recipes(const std::filesystem::path& file);
+std::vector<FigureRecipe> read_recipes(const std::filesystem::path& file);
 
 /// The words of a text, split at spaces.
 std::vector<std::string> words_of(std::string_view text);
