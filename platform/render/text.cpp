@@ -86,6 +86,21 @@ struct Typesetter::Fonts {
         const Owned<char, g_free> valid{
             g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))};
         pango_layout_set_text(layout.get(), valid.get(), -1);
+        tighten_fours(valid.get());
+    }
+
+    /// The typeface leaves so much room around a 4 that 440 would read as two numbers.
+    void tighten_fours(std::string_view text) {
+        constexpr double spacing_in_ems = -0.07;
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
+        for (std::size_t at = text.find('4'); at != text.npos; at = text.find('4', at + 1)) {
+            PangoAttribute* tighter =
+                pango_attr_letter_spacing_new(static_cast<int>(spacing_in_ems * units_per_em));
+            tighter->start_index = static_cast<guint>(at);
+            tighter->end_index = static_cast<guint>(at + 1);
+            pango_attr_list_insert(attributes.get(), tighter);
+        }
+        pango_layout_set_attributes(layout.get(), attributes.get());
     }
 
     /// Breaks the text into lines at `size` and answers its extent.

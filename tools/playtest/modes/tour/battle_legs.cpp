@@ -31,7 +31,7 @@ void rush_until(Visitor& game, const std::function<bool()>& done) {
         if (done()) {
             return true;
         }
-        if (game.get("Enemy_New.Live").flag()) {
+        if (game.get("Enemy_New.Live").flag() && game.offers(attack)) {
             game.set("StatusManager.Enemy_Current_HP", "1");
         }
         heal(game);
@@ -48,6 +48,9 @@ void rush_to_slot(Visitor& game, int slot) {
         return game.get("Enemy_New.EnemyOrder").whole_number() >= slot &&
                game.get("Enemy_New.Live").flag() && game.offers(attack);
     });
+    // Or the cards might finish it before its picture is taken.
+    game.set("StatusManager.Enemy_Current_HP",
+             std::to_string(game.get("StatusManager.EnemyMaxHP_Final").whole_number()));
 }
 
 /// From the lobby, by its button for that mode. An empty name passes the loading screen by.
@@ -105,11 +108,11 @@ void first_minutes(Visitor& game) {
     for (int page = 0; page < 4; ++page) {
         const std::string next = fmt::format("Stage.Tutorial_Button_{}", page);
         game.wait_for(next);
-        game.stop(fmt::format("tutorial_{}", page + 1));
+        game.stop(fmt::format("tutorial_{}", page + 1), 2);
         game.go(next);
     }
     game.wait_for(attack);
-    game.stop("first_monster");
+    game.stop("first_monster", 3);
     rush_to(game, "Stage.Press_Conversation");
     game.stop("talk");
     game.visit("Stage.Press_Conversation", "talk_answer");
@@ -125,50 +128,55 @@ void first_minutes(Visitor& game) {
     for (const auto& [tab, name] : {std::pair{"LoadTeamScean", "heroes"},
                                     {"LoadItemScean", "weapons"},
                                     {"LoadPetScean", "pets"}}) {
-        game.visit(fmt::format("BottomManu.{}", tab), name);
+        game.visit(fmt::format("BottomManu.{}", tab), name, 3);
     }
 }
 
 void battle(Visitor& game) {
     constexpr int stage_with_combo = 22;
+    game.put(keys::AutoAttackItem, true);
+    game.put(keys::AutoPotionItem, true);
     enter_stage(game, stage_with_combo, "loading");
     rush_to_slot(game, 1);
-    game.stop("start", 0.5);
+    game.stop("start", 2);
 
     BattlePlayer player{game, {.patience = 120}};
     const auto spar_until = [&](const std::function<bool()>& done) {
         player.play_until([&] {
-            game.set("StatusManager.Enemy_Current_HP", "50000");
+            game.set("StatusManager.Enemy_Current_HP", "4000");
             heal(game);
             return done();
         });
     };
-    spar_until([&] { return game.engine().find("SkillBanner") != nullptr; });
-    game.stop("skill", 0.4);
+    spar_until([&] { return game.get("SkillManager.SkillCharacter_Image").flag(); });
+    game.stop("skill", 0.6);
     spar_until([&] { return game.offers("InfinityAttack.SkillAction"); });
     game.visit("InfinityAttack.SkillAction", "combo", 0.3);
     spar_until([&] { return game.get("InfinityAttack.OnInfiniteAttackTime").flag(); });
     game.glimpse("combo_bonus", 0.5);
+
+    spar_until([&] { return !game.get("InfinityAttack.OnInfiniteAttackTime").flag(); });
 
     rush_to_slot(game, model_slot);
     game.stop("model_monster");
     game.visit("MainUI.Pet_Button", "pet", 0.7);
     rush_to_slot(game, boss_slot);
     game.stop("boss", 0.6);
+    game.wait(2);
     game.visit("MainUI.Potion", "potion", 0.4);
 }
 
 void bosses(Visitor& game) {
     constexpr int model_boss_stage = 29;
     meet_boss(game, model_boss_stage);
-    game.stop("model", 2);
+    game.stop("model", 3);
     rush_to(game, capture);
     game.stop("choice");
     try_capture(game, model_boss_stage, combat::BossFate::Rematch);
     game.glimpse("rematch", 0.8);
     rush_to(game, capture);
     game.go("Enemy_New.Choice_Boss_Dead");
-    game.glimpse("finished", 0.6);
+    game.glimpse("finished", 2.3);
 
     constexpr int wary_boss_stage = 32;
     meet_boss(game, wary_boss_stage);
@@ -180,7 +188,8 @@ void bosses(Visitor& game) {
     game.put(keys::Current_Normal_Map_Index, 60);
     game.load(scenes::exit_combat_to_new_stage);
     game.stop("story_finished", 2);
-    game.load(scenes::exit_combat);
+    game.engine().load_scene(scenes::exit_combat);
+    game.wait_for_scene(scenes::exit_combat);
     game.glimpse("way_home");
 }
 
@@ -195,7 +204,7 @@ void taming(Visitor& game) {
         }
         rush_to(game, "Taming.CheckTiming");
         if (catches) {
-            game.stop("timing");
+            game.stop("timing", 3.6);
         }
         const char* reveal = catches ? "Taming.Input_S" : "Taming.Input_F";
         BattlePlayer{game, {.catches_pets = catches}}.play_until(
@@ -227,7 +236,7 @@ void tower(Visitor& game) {
     game.wait(1);
     set_out(game, "UI_MapScean.Go_Tower", "loading");
     rush_to_slot(game, boss_slot);
-    game.stop("boss", 2);
+    game.stop("boss", 3);
     stop_at_clear(game, "clear");
     game.stop("new_floor", 2);
 }
@@ -239,7 +248,7 @@ void dungeon(Visitor& game) {
     game.wait(1);
     set_out(game, "UI_MapScean.Go_Daily", "loading");
     rush_to_slot(game, boss_slot);
-    game.stop("boss", 2);
+    game.stop("boss", 3);
     rush_to(game, take_card);
     game.stop("card", 2);
     stop_at_clear(game, "clear");

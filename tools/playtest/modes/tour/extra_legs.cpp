@@ -19,6 +19,10 @@ void slot_machine(Visitor& game) {
 }
 
 void samples(Visitor& game) {
+    game.load("Sample_FirstPerson");
+    game.glimpse("first_person", Visitor::settling_seconds);
+    game.wait_for("TryAgainNotice.TryAgain");
+    game.stop("first_person_lost");
     game.load("Sample_Panels");
     game.stop("panels");
     game.load("Sample_Tools");

@@ -33,6 +33,7 @@ void title(Visitor& game) {
     game.load(core::scenes::title);
     game.stop("login_gifts");
     game.visit("Title_DailyRewards.Button_3Day", "login_gift_claimed");
+    game.wait(2);
     game.visit("Title_DailyRewards.Close_Window", "offline_iron");
     game.visit("Title_DailyRewards.Close_Window_AutoRewards", "news");
     game.visit("Title_DailyRewards.Close_ShopWindow", "returning");

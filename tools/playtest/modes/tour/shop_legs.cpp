@@ -28,16 +28,16 @@ void shop(Visitor& game) {
     constexpr int cards_in_pack = 11;
 
     game.advance_to(22);
-    game.open_tab("LoadShopScean");
+    game.go(next_prize);
     game.stop("card_packs");
     game.visit("Shop.PremiumCardPack_11", "pack", 2);
     game.visit(next_prize, "pack_card", 2);
-    for (int card = 2; card < cards_in_pack; ++card) {
+    for (int card = 2; card + 1 < cards_in_pack; ++card) {
         game.go(next_prize);
         game.wait(1);
     }
     game.visit(next_prize, "pack_last_card", 2);
-    game.open_tab("LoadShopScean");
+    game.go(next_prize);
 
     browse(game, "Select_PackageTap", "bundles");
     browse(game, "Select_PrismTap", "prism");
@@ -75,7 +75,7 @@ void gamble(Visitor& game) {
     game.stop("machine");
     game.rolls({winning_draw});
     game.visit("Slot_machine.Spinning", "spinning", 0.5);
-    game.stop("win", 3);
+    game.stop("win", 1.8);
 }
 
 }  // namespace playtest::tour

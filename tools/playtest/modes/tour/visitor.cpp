@@ -10,7 +10,7 @@
 namespace playtest::tour {
 namespace {
 
-constexpr double patience_seconds = 30;
+constexpr double patience_seconds = 90;
 
 }  // namespace
 
@@ -37,7 +37,11 @@ void Visitor::stop(std::string_view name, double after_seconds) {
 }
 
 void Visitor::glimpse(std::string_view name, double after_seconds) {
-    wait(after_seconds);
+    if (after_seconds > 0) {
+        wait(after_seconds);
+    }
+    // A player is never shown a scene that has yet to fill itself in.
+    await("the scene to start", [&] { return engine().scene_has_started(); });
     journal_.begin_stop(leg_, name);
     if (const auto file = journal_.picture(); !file.empty()) {
         shot(file);
@@ -117,6 +121,7 @@ void Visitor::advance_to(int stage) {
     for (const int row : {5, 6, 7, 8, 12, 16}) {
         put(keys::owned(fmt::format("Weapon_{}", row)), 1);
     }
+    put(keys::level("Weapon_4"), std::max(stage, 1));
     for (const int row : {0, 1, 2, 4}) {
         put(keys::owned(core::pet_id(row)), 3);
     }

@@ -14,8 +14,8 @@ namespace keys = core::keys;
 /// The game on one leg of the tour. It begins at the title, in the language that was asked for.
 class Visitor : public Driver {
 public:
-    /// Long enough for a window to finish appearing.
-    static constexpr double settling_seconds = 1;
+    /// Long enough for a window to appear, or a scene to fade in.
+    static constexpr double settling_seconds = 1.5;
 
     Visitor(const Options& options, Journal& journal, std::string leg);
 
