@@ -112,7 +112,7 @@ void first_minutes(Visitor& game) {
         game.go(next);
     }
     game.wait_for(attack);
-    game.stop("first_monster", 3);
+    game.stop("first_monster", 2);
     rush_to(game, "Stage.Press_Conversation");
     game.stop("talk");
     game.visit("Stage.Press_Conversation", "talk_answer");

@@ -17,6 +17,7 @@ using platform::Label;
 constexpr float smallest_text = 22;
 constexpr float smallest_touch = 88;
 constexpr float slack = 0.25f;
+constexpr double moment_seconds = 0.1;
 
 bool has_placeholder(std::string_view text) {
     return std::ranges::any_of(std::array{"###", "^^^", "@@@", "{", "\\n"},
@@ -110,7 +111,7 @@ std::vector<std::string> check_screen(Driver& game, Journal& journal) {
         }
     }
     if (const auto small = small_things(game); !small.empty()) {
-        game.frame();
+        game.wait(moment_seconds);
         std::ranges::set_intersection(small, small_things(game), std::back_inserter(complaints));
     }
     return complaints;

@@ -8,8 +8,8 @@
 
 namespace playtest::tour {
 
-/// What is wrong with the labels and the touch areas on screen. It may run a frame, to tell what is
-/// small from what is still growing.
+/// What is wrong with the labels and the touch areas on screen. It may wait a moment, to tell what
+/// is small from what is still growing.
 std::vector<std::string> check_screen(Driver& game, Journal& journal);
 
 }  // namespace playtest::tour

@@ -21,6 +21,7 @@ void slot_machine(Visitor& game) {
 void samples(Visitor& game) {
     game.load("Sample_FirstPerson");
     game.glimpse("first_person", Visitor::settling_seconds);
+    game.call("playercontroller.Damage", 1000);
     game.wait_for("TryAgainNotice.TryAgain");
     game.stop("first_person_lost");
     game.load("Sample_Panels");

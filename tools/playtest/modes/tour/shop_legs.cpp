@@ -28,7 +28,7 @@ void shop(Visitor& game) {
     constexpr int cards_in_pack = 11;
 
     game.advance_to(22);
-    game.go(next_prize);
+    game.open_tab("LoadShopScean");
     game.stop("card_packs");
     game.visit("Shop.PremiumCardPack_11", "pack", 2);
     game.visit(next_prize, "pack_card", 2);
@@ -75,7 +75,7 @@ void gamble(Visitor& game) {
     game.stop("machine");
     game.rolls({winning_draw});
     game.visit("Slot_machine.Spinning", "spinning", 0.5);
-    game.stop("win", 1.8);
+    game.stop("win", 2.3);
 }
 
 }  // namespace playtest::tour

@@ -10,7 +10,7 @@
 namespace playtest::tour {
 namespace {
 
-constexpr double patience_seconds = 90;
+constexpr double patience_seconds = 30;
 
 }  // namespace
 
