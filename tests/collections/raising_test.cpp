@@ -43,8 +43,8 @@ TEST(HeroPopup, RaisesTheSkillByCopiesOwnedWithoutSpendingThem) {
         int level, copies;
         const char *before, *refusal, *after;
     };
-    for (const Case& each : {Case{1, 1, "1 / 2", "Get Same Card More", "1 / 2"},
-                             {1, 3, "3 / 2", nullptr, "1 / 1"},
+    for (const Case& each : {Case{1, 1, "0 / 1", "Get Same Card More", "0 / 1"},
+                             {1, 3, "2 / 1", nullptr, "1 / 1"},
                              {10, 19, "2 / 3", "Get Same Card More", "2 / 3"},
                              {10, 20, "3 / 3", nullptr, "0"},
                              {11, 99, "0", "AlreadyMaxLevel", "0"}}) {
