@@ -20,7 +20,7 @@ constexpr Leg legs[] = {
     {"lobby", lobby_rewards},
     {"options", options},
     {"battle", battle},
-    {"boss", bosses},
+    {"realm", realms}, {"boss", bosses},
     {"taming", taming},
     {"defeat", defeats},
     {"tower", tower},

@@ -1,6 +1,7 @@
 // Battles of every kind, and the scenes that lead in and out of them.
 
 #include "combat/rules.h"
+#include "core/game_mode.h"
 #include "core/parser.h"
 #include "core/scenes.h"
 #include "playtest/battle_player.h"
@@ -164,6 +165,19 @@ void battle(Visitor& game) {
     game.stop("boss", 0.6);
     game.wait(2);
     game.visit("MainUI.Potion", "potion", 0.4);
+}
+
+/// Each realm's backdrop and model monster, with another weapon in hand every time.
+void realms(Visitor& game) {
+    int realm = 0;
+    for (const int row : {2, 6, 7, 8, 9, 10, 12, 13, 15, 16, 18, 20}) {
+        const std::string weapon = fmt::format("Weapon_{}", row);
+        game.put(keys::owned(weapon), 1);
+        game.put(keys::Weapon_Equip, weapon);
+        enter_stage(game, realm * core::stages_per_chapter + 3);
+        rush_to_slot(game, model_slot);
+        game.stop(std::to_string(++realm), 0.7);
+    }
 }
 
 void bosses(Visitor& game) {

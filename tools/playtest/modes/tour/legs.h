@@ -17,6 +17,7 @@ void achievements(Visitor& game);
 // In battle_legs.cpp.
 void first_minutes(Visitor& game);
 void battle(Visitor& game);
+void realms(Visitor& game);
 void bosses(Visitor& game);
 void taming(Visitor& game);
 void defeats(Visitor& game);
