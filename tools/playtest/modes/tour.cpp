@@ -13,27 +13,17 @@ struct Leg {
 
 /// Each leg starts from a save of its own, so one that goes astray spoils no other.
 constexpr Leg legs[] = {
-    {"start", first_minutes},
-    {"title", title},
-    {"lobby", lobby},
-    {"lobby", lobby_popups},
-    {"lobby", lobby_rewards},
-    {"options", options},
-    {"battle", battle},
-    {"realm", realms}, {"boss", bosses},
-    {"taming", taming},
-    {"defeat", defeats},
-    {"tower", tower},
-    {"dungeon", dungeon},
-    {"heroes", heroes},
-    {"weapons", weapons},
-    {"pets", pets},
-    {"shop", shop},
-    {"field", field},
-    {"gamble", gamble},
-    {"achievements", achievements},
-    {"slots", slot_machine},
-    {"samples", samples},
+    {"start", first_minutes}, {"title", title},
+    {"lobby", lobby},         {"lobby", lobby_popups},
+    {"lobby", lobby_rewards}, {"options", options},
+    {"battle", battle},       {"realm", realms},
+    {"boss", bosses},         {"taming", taming},
+    {"defeat", defeats},      {"tower", tower},
+    {"dungeon", dungeon},     {"heroes", heroes},
+    {"weapons", weapons},     {"pets", pets},
+    {"shop", shop},           {"field", field},
+    {"gamble", gamble},       {"achievements", achievements},
+    {"slots", slot_machine},  {"samples", samples},
 };
 
 void take_tour(const Options& given, const std::filesystem::path& pictures) {

@@ -2,6 +2,7 @@
 
 #include "combat/rules.h"
 #include "core/game_mode.h"
+#include "core/items.h"
 #include "core/parser.h"
 #include "core/scenes.h"
 #include "playtest/battle_player.h"
@@ -64,13 +65,17 @@ void set_out(Visitor& game, std::string_view handler, std::string_view name = {}
     game.wait_for_scene(scenes::combat);
 }
 
-void enter_stage(Visitor& game, int stage, std::string_view name = {}) {
-    game.advance_to(stage);
+void enter_chosen_stage(Visitor& game, std::string_view name = {}) {
     game.put(keys::StoryStamina, 5);
     game.put(keys::Get_NewPet, false);
     game.load(scenes::lobby);
     game.wait(1);
     set_out(game, "UI_MapScean.EnterStage", name);
+}
+
+void enter_stage(Visitor& game, int stage, std::string_view name = {}) {
+    game.advance_to(stage);
+    enter_chosen_stage(game, name);
 }
 
 void stop_at_clear(Visitor& game, std::string_view name) {
@@ -174,9 +179,14 @@ void realms(Visitor& game) {
         const std::string weapon = fmt::format("Weapon_{}", row);
         game.put(keys::owned(weapon), 1);
         game.put(keys::Weapon_Equip, weapon);
-        enter_stage(game, realm * core::stages_per_chapter + 3);
+        game.advance_to(realm * core::stages_per_chapter + 3);
+        // The cards' attacks would hide the monster.
+        for (int position = 0; position < core::deck_size; ++position) {
+            game.put(keys::deck(position), core::none);
+        }
+        enter_chosen_stage(game);
         rush_to_slot(game, model_slot);
-        game.stop(std::to_string(++realm), 0.7);
+        game.stop(std::to_string(++realm), 1.2);
     }
 }
 
@@ -241,6 +251,8 @@ void defeats(Visitor& game) {
     game.go(give_up);
     game.glimpse("way_home");
     game.wait_for_scene(scenes::lobby);
+    game.load("Loading_Exit_Combat_Dead");
+    game.glimpse("long_way_home");
 }
 
 void tower(Visitor& game) {

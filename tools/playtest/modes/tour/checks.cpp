@@ -107,6 +107,7 @@ std::vector<std::string> check_screen(Driver& game, Journal& journal) {
         for (Label* label : root->find_all<Label>()) {
             if (!label->is_shown() && !label->term().empty()) {
                 check_label(*label, label->term(), complaints);
+                check_other_wordings(*label, journal, complaints);
             }
         }
     }

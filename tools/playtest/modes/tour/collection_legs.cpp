@@ -18,6 +18,8 @@ void upgrade(Visitor& game, std::string_view screen, std::string_view close) {
 }  // namespace
 
 void heroes(Visitor& game) {
+    constexpr int sorting_orders = 10;
+
     game.advance_to(12);
     game.put(keys::deck(3), "None");
     game.put(keys::smelting("Character_2"), 4);
@@ -32,12 +34,21 @@ void heroes(Visitor& game) {
     game.go("Character_Inven.Do_SelectCardBackGroundButton");
     game.wait(1);
     game.visit("Character_Inven.ButtonSorting", "sorted", 2);
-    game.visit("Character_Inven.Show_Next_CharacterPage", "next_page", 2);
+    for (int order = 2; order < sorting_orders; ++order) {
+        game.go("Character_Inven.ButtonSorting");
+        game.check();
+    }
+    game.visit("Character_Inven.Show_Previous_CharacterPage", "page_1", 8);
+    game.go("Character_Inven.Show_Next_CharacterPage");
+    for (const char* page : {"page_3", "page_4", "page_5"}) {
+        game.visit("Character_Inven.Show_Next_CharacterPage", page, 4);
+    }
 }
 
 void weapons(Visitor& game) {
     game.advance_to(22);
     game.put(keys::smelting("Weapon_4"), 4);
+    game.put(keys::smelting("Weapon_8"), 10);
     game.open_tab("LoadItemScean");
     game.stop("list");
     upgrade(game, "Weapon_Inven", "Close_WeaponSmelting");

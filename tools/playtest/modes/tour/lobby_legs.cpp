@@ -1,7 +1,9 @@
 // The title, the lobby and their windows.
 
 #include "core/scenes.h"
+#include "platform/render/label.h"
 #include "platform/services/clock.h"
+#include "platform/services/screens/service_notice.h"
 #include "playtest/modes/tour/legs.h"
 
 namespace playtest::tour {
@@ -82,6 +84,11 @@ void lobby(Visitor& game) {
     }
     game.go("UI_MapScean.Active_Story");
 
+    game.put(keys::Current_Normal_Map_Index, 35);
+    game.load(core::scenes::lobby);
+    game.wait(1);
+    game.drag({260, 420}, {460, 420}, 1);
+    game.stop("signpost");
     game.put(keys::Current_Normal_Map_Index, -1);
     arrive(game, "camp");
     game.advance_to(60);
@@ -141,6 +148,11 @@ void options(Visitor& game) {
     game.go("Option_Intro.Switch_Sound");
     game.visit("Option_Intro.SaveCloud", "backed_up");
     game.visit("Option_Intro.Open_LocalizeWindow", "languages");
+
+    game.load(core::scenes::title);
+    platform::Object& notice = game.engine().load_template("services/save_notice").copy();
+    notice.get<platform::ServiceNotice>().message->set_term("Save_Damaged");
+    game.stop("damaged_save");
 }
 
 void achievements(Visitor& game) {

@@ -14,8 +14,41 @@ namespace {
 using platform::Localisation;
 using Skills = std::vector<const core::Row*>;
 
-/// No numbered family of terms goes beyond this.
-constexpr int highest_number = 400;
+/// No numbered family of terms goes beyond the last wild pet's.
+constexpr int highest_number = 3012;
+
+/// Terms that take turns in one label. The tour brings about the first of each list.
+const std::vector<std::vector<std::string>> alternatives{
+    {"NormalAttack", "BigDamage", "Heal"},
+    {"Miss", "DefenseWeapon", "DefenseHeroesAttack"},
+    {"Backup_Missing", "Backup_Unusable"},
+    {"Save_Damaged", "Save_WriteFailed", "Save_CloudFault"},
+    {"NewStage_StoryFinished", "NewStage_TowerFinished"},
+    {"BattleStart!", "The pet cancel monster's attack", "No Ammo. Change Weapon",
+     "All weapons are spent", "EvadeEnemyAttack", "Not Enough Potion"},
+    {"You need to connect network",
+     "NotEnoughGold",
+     "NotEnoughIron",
+     "NotEnoughPrism",
+     "Box_Unavailable",
+     "DailyReward_Desctiption",
+     "NeedClearStage1",
+     "NeedClearStage5",
+     "NeedClearStage10",
+     "NeedClearStage15",
+     "NeedClearStage20",
+     "NeedClearStage35",
+     "Challenge Infinity Tower",
+     "CanEnterDaily",
+     "RecoveryStoryStamina",
+     "RecoveryTowerStamina",
+     "AlreadyMaxLevel",
+     "Get Same Card More",
+     "First Page",
+     "Last Page",
+     "You Need More Stamina as 1",
+     "Gamble_BetTooHigh"},
+};
 
 /// The skills of the weapons, those of the pets and those of the heroes.
 std::vector<Skills> skills_by_owner(const core::Parser& tables) {
@@ -86,6 +119,18 @@ std::vector<Wording> numbered_like(const std::string& term, const Localisation& 
     return wordings;
 }
 
+std::vector<Wording> alternatives_to(const std::string& term, const Localisation& words) {
+    std::vector<Wording> wordings;
+    for (const auto& terms : alternatives) {
+        if (terms.front() == term) {
+            for (const std::string& other : terms) {
+                wordings.push_back({other, words.text(other)});
+            }
+        }
+    }
+    return wordings;
+}
+
 }  // namespace
 
 std::vector<Wording> wordings_like(const platform::Label& label) {
@@ -100,7 +145,7 @@ std::vector<Wording> wordings_like(const platform::Label& label) {
     if (term.starts_with("_Talk_")) {
         return talks(tables, words);
     }
-    return term.starts_with('_') ? numbered_like(term, words) : std::vector<Wording>{};
+    return term.starts_with('_') ? numbered_like(term, words) : alternatives_to(term, words);
 }
 
 }  // namespace playtest::tour
