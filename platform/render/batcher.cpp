@@ -93,37 +93,38 @@ struct Batcher::GlyphGrid {
 };
 
 void Batcher::build(const DrawList& list, float pixel_scale) {
+    pixel_scale_ = pixel_scale;
     const auto& items = list.items();
     const auto backdrop = std::find_if(items.rbegin(), items.rend(),
                                        [this](const auto& item) { return hides_all_before(item); });
     covers_canvas_ = backdrop != items.rend();
-    batch({covers_canvas_ ? backdrop.base() - 1 : items.begin(), items.end()}, pixel_scale);
+    batch({covers_canvas_ ? backdrop.base() - 1 : items.begin(), items.end()});
 }
 
 void Batcher::load_all(const DrawList& list, float pixel_scale) {
-    batch(list.items(), pixel_scale);
+    pixel_scale_ = pixel_scale;
+    batch(list.items());
 }
 
-void Batcher::batch(std::span<const DrawList::Item> items, float pixel_scale) {
-    pixel_scale_ = pixel_scale;
-    pictures_.clear();
+void Batcher::batch(std::span<const DrawList::Item> items) {
+    uses_.clear();
     batches_.clear();
     vertices_.clear();
     meshes_.clear();
     for (const DrawList::Item& item : items) {
         const auto* quad = std::get_if<QuadItem>(&item);
-        if (quad && (pictures_.empty() || pictures_.back() != quad->picture)) {
-            pictures_.push_back(quad->picture);
+        if (quad && (uses_.empty() || uses_.back().picture != quad->picture)) {
+            uses_.push_back(use_in(*quad));
         }
     }
-    textures_.read_ahead(pictures_);
+    textures_.load(uses_);
 
     covers_.clear();
     for (std::size_t order = 0; order < items.size(); ++order) {
         if (const auto* quad = std::get_if<QuadItem>(&items[order]); quad && is_cover(*quad)) {
             // A clip is rounded to whole pixels, so the outermost ones are not relied on.
             const Rect area = quad->bounds.intersection(quad->clip);
-            covers_.add(order, {area.min + 1 / pixel_scale, area.max - 1 / pixel_scale});
+            covers_.add(order, {area.min + 1 / pixel_scale_, area.max - 1 / pixel_scale_});
         }
     }
     for (order_ = 0; order_ < items.size(); ++order_) {
@@ -139,7 +140,7 @@ bool Batcher::hides_all_before(const DrawList::Item& item) {
 
 bool Batcher::is_cover(const QuadItem& quad) {
     return is_opaque(quad.paint) && is_large_and_flat(quad) &&
-           textures_.picture(*quad.picture).coverage.of(uv_area(quad)) == Coverage::Kind::Solid;
+           textures_.picture(use_in(quad)).coverage.of(uv_area(quad)) == Coverage::Kind::Solid;
 }
 
 bool Batcher::falls_on_pixels(const QuadItem& quad, Vec2 texels) const {
@@ -153,26 +154,19 @@ bool Batcher::falls_on_pixels(const QuadItem& quad, Vec2 texels) const {
            is_whole((quad.bounds.min - whole_canvas.min) * pixel_scale_);
 }
 
-int Batcher::level_for(const QuadItem& quad, Vec2 texels) const {
-    // Filtering shrinks a picture this far without shimmer.
-    constexpr float most_texels_per_pixel = 1.75f;
-    const auto density = [&](int corner) {
+TextureCache::Use Batcher::use_in(const QuadItem& quad) const {
+    const auto edge_to = [&](int corner) {
         const Vec2 edge = Vec2{quad.corners[corner]} / quad.corners[corner].w -
                           Vec2{quad.corners[0]} / quad.corners[0].w;
-        return glm::length((quad.uv[corner] - quad.uv[0]) * texels) /
-               (glm::length(edge) * pixel_scale_);
+        return glm::length(edge) * pixel_scale_ / glm::length(quad.uv[corner] - quad.uv[0]);
     };
-    int level = 0;
-    for (float left = std::min(density(1), density(3));
-         left > most_texels_per_pixel && level + 1 < TextureCache::levels; left /= 2) {
-        ++level;
-    }
-    return level;
+    return {quad.picture, {edge_to(1), edge_to(3)}};
 }
 
 void Batcher::add(const QuadItem& quad) {
-    const auto& [texels, coverage, patches] = textures_.picture(*quad.picture);
-    const Patch& patch = textures_.patch(*quad.picture, level_for(quad, texels));
+    const TextureCache::Use use = use_in(quad);
+    const auto& [texels, coverage, patches] = textures_.picture(use);
+    const Patch& patch = textures_.patch(use);
     Batch wanted{.scissor = quad.clip,
                  .space = quad.space,
                  .shading = quad.paint.grey > 0 ? Shading::Greyed : Shading::Tinted,

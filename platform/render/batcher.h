@@ -53,12 +53,12 @@ public:
 private:
     struct GlyphGrid;
 
-    void batch(std::span<const DrawList::Item> items, float pixel_scale);
+    void batch(std::span<const DrawList::Item> items);
     bool hides_all_before(const DrawList::Item& item);
     /// Whether it is large, and replaces every pixel in its bounds.
     bool is_cover(const QuadItem& quad);
     bool falls_on_pixels(const QuadItem& quad, Vec2 texels) const;
-    int level_for(const QuadItem& quad, Vec2 texels) const;
+    TextureCache::Use use_in(const QuadItem& quad) const;
     void add(const QuadItem& quad);
     /// Adds all or part of a quad. `wanted` is how the whole is drawn.
     void add_piece(QuadItem piece, Batch wanted, const Coverage& coverage, const Patch& patch);
@@ -73,7 +73,7 @@ private:
     Covers covers_;
     /// The place in the frame of the item being added.
     std::size_t order_ = 0;
-    std::vector<const PictureInfo*> pictures_;
+    std::vector<TextureCache::Use> uses_;
     std::vector<Batch> batches_;
     std::vector<QuadVertex> vertices_;
     std::vector<const MeshItem*> meshes_;

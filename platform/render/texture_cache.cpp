@@ -54,6 +54,17 @@ Patch write_to(TexturePage& page, glm::ivec2 corner, const Bitmap& bitmap, int r
             Vec2{size.x, -size.y} / page_size};
 }
 
+int level_for(Vec2 texels, Vec2 span) {
+    // Filtering shrinks a picture this far without shimmer.
+    constexpr float most_texels_per_pixel = 1.75f;
+    int level = 0;
+    for (float left = std::min(texels.x / span.x, texels.y / span.y);
+         left > most_texels_per_pixel && level + 1 < TextureCache::levels; left /= 2) {
+        ++level;
+    }
+    return level;
+}
+
 /// Calls `job` with each index below `count`, on this thread and a few more.
 template <class Job>
 void share_out(std::size_t count, const Job& job) {
@@ -87,63 +98,72 @@ TextureCache::~TextureCache() {
     }
 }
 
-void TextureCache::read_ahead(std::span<const PictureInfo* const> pictures) {
-    std::vector<const PictureInfo*> missing;
-    for (const PictureInfo* info : pictures) {
-        if (!pictures_.contains(info) && std::ranges::count(missing, info) == 0) {
-            missing.push_back(info);
+/// A picture that has been read, with a bitmap for each level that is to be uploaded.
+struct TextureCache::Reading {
+    LoadedPicture picture;
+    std::array<Bitmap, levels> bitmaps;
+};
+
+TextureCache::Reading TextureCache::read(const Use& use) {
+    Bitmap whole = Bitmap::load(*use.picture);
+    Reading reading{{.texels = {whole.width, whole.height}, .coverage = Coverage{whole}}};
+    if (level_for(reading.picture.texels, use.span) == 0) {
+        reading.bitmaps[0] = std::move(whole);
+        return reading;
+    }
+    // What is drawn small is often growing or shrinking, so all reductions are made at once.
+    for (int level = 1; level < levels; ++level) {
+        reading.bitmaps[level] = (level == 1 ? whole : reading.bitmaps[level - 1]).halved();
+    }
+    return reading;
+}
+
+TextureCache::LoadedPicture& TextureCache::keep(const PictureInfo& info, Reading reading) {
+    LoadedPicture& picture = pictures_.try_emplace(&info, std::move(reading.picture)).first->second;
+    for (int level = 0; level < levels; ++level) {
+        if (!picture.patches[level].page && !reading.bitmaps[level].pixels.empty()) {
+            picture.patches[level] = upload(reading.bitmaps[level]);
         }
     }
+    return picture;
+}
+
+void TextureCache::load(std::span<const Use> uses) {
+    std::vector<Use> missing;
+    for (const Use& use : uses) {
+        if (!pictures_.contains(use.picture) &&
+            std::ranges::count(missing, use.picture, &Use::picture) == 0) {
+            missing.push_back(use);
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    make_room(uses, missing);
     // The largest go first, so that the threads finish together.
-    std::ranges::sort(missing, std::greater{},
-                      [](const PictureInfo* info) { return info->size.x * info->size.y; });
-    std::vector<Bitmap> bitmaps(missing.size());
-    std::vector<LoadedPicture> surveys(missing.size());
-    share_out(missing.size(), [&](std::size_t index) {
-        const Bitmap& bitmap = bitmaps[index] = Bitmap::load(*missing[index]);
-        surveys[index] = {.texels = {bitmap.width, bitmap.height}, .coverage = Coverage{bitmap}};
+    std::ranges::stable_sort(missing, std::greater{}, [](const Use& use) {
+        return use.picture->size.x * use.picture->size.y;
     });
+    std::vector<Reading> readings(missing.size());
+    share_out(missing.size(), [&](std::size_t index) { readings[index] = read(missing[index]); });
     for (std::size_t index = 0; index < missing.size(); ++index) {
-        bitmaps_[missing[index]] = std::move(bitmaps[index]);
-        pictures_[missing[index]] = std::move(surveys[index]);
+        keep(*missing[index].picture, std::move(readings[index]));
     }
 }
 
-const TextureCache::LoadedPicture& TextureCache::picture(const PictureInfo& info) {
-    if (const auto found = pictures_.find(&info); found != pictures_.end()) {
-        return found->second;
-    }
-    read_ahead(std::array{&info});
-    return pictures_.at(&info);
+const TextureCache::LoadedPicture& TextureCache::picture(const Use& use) {
+    const auto found = pictures_.find(use.picture);
+    return found != pictures_.end() ? found->second : keep(*use.picture, read(use));
 }
 
-const Patch& TextureCache::patch(const PictureInfo& info, int level) {
-    const Patch& patch = picture(info).patches[level];
+const Patch& TextureCache::patch(const Use& use) {
+    const LoadedPicture& loaded = picture(use);
+    const Patch& patch = loaded.patches[level_for(loaded.texels, use.span)];
     if (!patch.page) {
-        upload_level(info, level);
+        keep(*use.picture, read(use));
     }
     patch.page->last_used = frame_;
     return patch;
-}
-
-void TextureCache::upload_level(const PictureInfo& info, int level) {
-    Bitmap& whole = bitmaps_[&info];
-    if (whole.pixels.empty()) {
-        whole = Bitmap::load(info);
-    }
-    std::array<Patch, levels>& patches = pictures_.at(&info).patches;
-    if (level == 0) {
-        patches[0] = upload(whole);
-        return;
-    }
-    // What is drawn small is often growing or shrinking, so all reductions are made at once.
-    Bitmap reduced;
-    for (int reduction = 1; reduction < levels; ++reduction) {
-        reduced = (reduction == 1 ? whole : reduced).halved();
-        if (!patches[reduction].page) {
-            patches[reduction] = upload(reduced);
-        }
-    }
 }
 
 const TextureCache::LoadedGlyph& TextureCache::glyph(const PlacedGlyph& glyph, float size,
@@ -206,8 +226,28 @@ TexturePage& TextureCache::add_page(glm::ivec2 size, bool shared) {
     return page;
 }
 
+void TextureCache::make_room(std::span<const Use> in_use, std::span<const Use> to_come) {
+    for (const Use& use : in_use) {
+        if (pictures_.contains(use.picture)) {
+            patch(use);
+        }
+    }
+    std::size_t coming = 0;
+    for (const Use& use : to_come) {
+        coming += sizeof(Pixel) * static_cast<std::size_t>(use.picture->size.x * use.picture->size.y);
+    }
+    while (!pages_.empty() && bytes_ + coming > budget_bytes) {
+        TexturePage& oldest = *std::ranges::min_element(pages_, {}, [](const TexturePage& page) {
+            return std::pair{page.shared, page.last_used};
+        });
+        if (oldest.shared || oldest.last_used == frame_) {
+            break;
+        }
+        release(oldest);
+    }
+}
+
 void TextureCache::end_frame(std::optional<int> idle_frames) {
-    bitmaps_.clear();
     while (!pages_.empty()) {
         const auto oldest = std::ranges::min_element(pages_, {}, &TexturePage::last_used);
         const long idle = frame_ - oldest->last_used;
@@ -216,7 +256,6 @@ void TextureCache::end_frame(std::optional<int> idle_frames) {
             break;
         }
         release(*oldest);
-        pages_.erase(oldest);
     }
     ++frame_;
 }
@@ -233,6 +272,7 @@ void TextureCache::release(TexturePage& page) {
     }
     glDeleteTextures(1, &page.texture);
     bytes_ -= bytes_of(page);
+    pages_.remove_if([gone = &page](const TexturePage& other) { return &other == gone; });
 }
 
 }  // namespace platform

@@ -62,11 +62,18 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    /// Reads those of the pictures that are not loaded yet, side by side on several threads.
-    void read_ahead(std::span<const PictureInfo* const> pictures);
+    /// A picture, and the pixels that all of it would span across and up at the size it is drawn.
+    struct Use {
+        const PictureInfo* picture = nullptr;
+        Vec2 span{0};
+    };
 
-    const LoadedPicture& picture(const PictureInfo& info);
-    const Patch& patch(const PictureInfo& info, int level);
+    /// Loads those of the pictures that are new, side by side on several threads.
+    void load(std::span<const Use> uses);
+
+    const LoadedPicture& picture(const Use& use);
+    /// At the level that suits the use.
+    const Patch& patch(const Use& use);
     const LoadedGlyph& glyph(const PlacedGlyph& glyph, float size, float outline);
 
     /// Releases the pages that the last `idle_frames` frames did not use and then, of those that
@@ -88,17 +95,20 @@ private:
         std::size_t operator()(const GlyphKey& key) const;
     };
 
-    void upload_level(const PictureInfo& info, int level);
+    struct Reading;
+
+    static Reading read(const Use& use);
+    LoadedPicture& keep(const PictureInfo& info, Reading reading);
     Patch upload(const Bitmap& bitmap);
     Patch upload_alone(const Bitmap& bitmap);
     Patch upload_to_shelf(const Bitmap& bitmap);
     TexturePage& add_page(glm::ivec2 size, bool shared);
+    /// Releases large pictures that are not in use, until those to come will fit the budget.
+    void make_room(std::span<const Use> in_use, std::span<const Use> to_come);
     void release(TexturePage& page);
 
     std::list<TexturePage> pages_;
     std::unordered_map<const PictureInfo*, LoadedPicture> pictures_;
-    /// What this frame has read, kept in case it is wanted at a second level.
-    std::unordered_map<const PictureInfo*, Bitmap> bitmaps_;
     std::unordered_map<GlyphKey, LoadedGlyph, GlyphHash> glyphs_;
     std::size_t bytes_ = 0;
     long frame_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -24,6 +25,16 @@ glm::ivec2 opening_size() {
     return glm::round(canvas_size * std::min(1.0f, room / canvas_height));
 }
 
+/// Pictures come and go by the megabyte, and memory that is new to the process costs more to touch
+/// than they do to decode. So what any thread frees is kept for the next, not handed back.
+void reuse_freed_memory() {
+    constexpr int largest_reused = 16 << 20;
+    constexpr int most_kept = 64 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largest_reused);
+    mallopt(M_TRIM_THRESHOLD, most_kept);
+}
+
 }  // namespace
 
 Letterbox::Letterbox(glm::ivec2 surface) {
@@ -33,6 +44,7 @@ Letterbox::Letterbox(glm::ivec2 surface) {
 }
 
 Window::Window(const WindowOptions& options) {
+    reuse_freed_memory();
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }

@@ -10,6 +10,7 @@
 #include "core/scenes.h"
 #include "core/status_manager.h"
 #include "platform/scene/describe.h"
+#include "platform/widgets/scroll_view.h"
 #include "playtest/battle_player.h"
 #include "playtest/scratch_folder.h"
 
@@ -31,7 +32,8 @@ void time_frames(benchmark::State& state, Rig& rig, const std::function<void(int
     std::vector<double> layers;
     double textures = 0;
     int frames_that_wrote = 0;
-    for (int frame = 0; state.KeepRunning(); ++frame) {
+    int frame = 0;
+    for (; state.KeepRunning(); ++frame) {
         before_frame(frame);
         const FrameCost cost = rig.play_frame();
         // A frame that loads a scene draws nothing, and is timed among the scene changes.
@@ -49,7 +51,7 @@ void time_frames(benchmark::State& state, Rig& rig, const std::function<void(int
     }
     // Drawing in software empties the processor's caches. This is the logic's cost without that.
     std::vector<double> warm_logic;
-    for (int frame = 0; frame < std::ssize(logic); ++frame) {
+    for (; warm_logic.size() < logic.size(); ++frame) {
         before_frame(frame);
         const Stopwatch watch;
         rig.frame();
@@ -155,32 +157,35 @@ void busiest_battle(benchmark::State& state) {
     });
 }
 
-/// A finger drags the fullest page of cards from end to end and back.
+/// A finger flicks down the page that lists every card, meeting each face for the first time.
 void card_collection(benchmark::State& state) {
+    constexpr int page_of_all = 0;
     constexpr playtest::Point low{360, 1080};
     constexpr playtest::Point high{360, 680};
-    constexpr int frames_in_stroke = 10;
-    constexpr int strokes_each_way = 10;
+    constexpr int frames_in_stroke = 9;
     Rig rig;
     rig.own_everything();
+    rig.engine().save().set(core::keys::Character_Page, page_of_all);
     rig.change_scene(core::scenes::team);
-    rig.wait(2);
+    do {
+        rig.wait(1);
+    } while (rig.get("Character_Inven.Loading_Text").flag());
     rig.play_frame();
-    const Object& grid = *rig.engine().find("Grid");
+    const Object& grid = rig.engine().find("Collection")->find_downward<ScrollView>()->object();
     const float top = grid.position().y;
     float scrolled = 0;
     time_frames(state, rig, [&](int frame) {
-        const int step = frame % frames_in_stroke;
-        const bool onward = frame / (frames_in_stroke * strokes_each_way) % 2 == 0;
-        const float along = static_cast<float>(step) / (frames_in_stroke - 2);
+        const float along = static_cast<float>(frame % frames_in_stroke) / (frames_in_stroke - 2);
         if (along > 1) {
             rig.lift_finger();
         } else {
-            rig.put_finger(low + (high - low) * (onward ? along : 1 - along));
+            const bool returning = frame >= state.max_iterations;
+            rig.put_finger(low + (high - low) * (returning ? 1 - along : along));
         }
         scrolled = std::max(scrolled, grid.position().y - top);
     });
-    state.SetLabel(fmt::format("{} cards, {:.0f} px", grid.children().size(), scrolled));
+    state.SetLabel(
+        fmt::format("{} cards, {:.0f} px", grid.children().size(), scrolled));
 }
 
 }  // namespace
@@ -188,7 +193,7 @@ void card_collection(benchmark::State& state) {
 void add_frame_benchmarks(Suite& suite) {
     suite.add("frame/crowd", frames_timed, crowd);
     suite.add("frame/busiest_battle", frames_timed, busiest_battle);
-    suite.add("frame/card_collection", frames_timed, card_collection);
+    suite.add("frame/card_collection", 2 * frames_timed, card_collection);
     for (const std::string& scene : scene_names()) {
         suite.add("scene/" + scene, frames_timed,
                   [scene](benchmark::State& state) { scene_at_rest(state, scene); });
