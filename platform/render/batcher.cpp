@@ -206,12 +206,15 @@ void Batcher::add_piece(QuadItem piece, Batch wanted, const Coverage& coverage,
         if (plain && wanted.shading != Shading::Greyed) {
             wanted.shading = Shading::Flat;
             color = color * *plain;
+        } else if (coverage.ramp() && wanted.shading != Shading::Greyed) {
+            wanted.shading = Shading::Graded;
         }
         trim(piece, coverage.visible());
     }
     for (std::size_t i = 0; i < piece.corners.size(); ++i) {
+        const bool graded = wanted.shading == Shading::Graded;
         vertices_.push_back(
-            {piece.corners[i], patch.at(piece.uv[i]), color, std::min(piece.paint.grey, 1.0f)});
+            {piece.corners[i], patch.at(piece.uv[i]), graded ? color * coverage.ramp()->at(piece.uv[i].y) : color, std::min(piece.paint.grey, 1.0f)});
     }
     extend_batch(wanted, piece.bounds);
 }

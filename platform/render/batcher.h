@@ -16,7 +16,7 @@ struct QuadVertex {
 };
 
 /// The fragment work a batch needs. Software rendering pays for every step at every pixel.
-enum class Shading { Flat, Copied, Tinted, Greyed, Toon };
+enum class Shading { Flat, Graded, Copied, Tinted, Greyed, Toon };
 
 /// A run of quads that draws in one call or, with toon shading, a run of meshes.
 struct Batch {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "platform/failure.h"
 #include "platform/render/picture.h"
@@ -67,7 +69,31 @@ Coverage::Kind kind_in(std::uint8_t marks) {
     return static_cast<Coverage::Kind>(marks & kind_marks);
 }
 
+std::optional<Coverage::Ramp> ramp_in(const Bitmap& bitmap) {
+    const Coverage::Ramp ramp{bitmap.at(0, bitmap.height - 1), bitmap.at(0, 0)};
+    const auto is_near = [](Pixel one, Pixel other) {
+        constexpr int rounding = 2;
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
+                         std::abs(one.b - other.b), std::abs(one.a - other.a)}) <= rounding;
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        const float height = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(bitmap.height);
+        if (!std::all_of(bitmap.row(y), bitmap.row(y) + bitmap.width,
+                         std::bind_front(is_near, ramp.at(height)))) {
+            return std::nullopt;
+        }
+    }
+    return ramp;
+}
+
 }  // namespace
+
+Pixel Coverage::Ramp::at(float height) const {
+    const auto blend = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>(std::lround(std::lerp(foot.*channel, top.*channel, height)));
+    };
+    return {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
+}
 
 Pixel Pixel::operator*(Pixel tint) const {
     return {scaled(r, tint.r), scaled(g, tint.g), scaled(b, tint.b), scaled(a, tint.a)};
@@ -134,6 +160,7 @@ void Bitmap::write_png(const std::filesystem::path& file) const {
 
 Coverage::Coverage(const Bitmap& bitmap)
     : middle_(bitmap.at(bitmap.width / 2, bitmap.height / 2)),
+      ramp_(ramp_in(bitmap)),
       columns_((bitmap.width + cell_side - 1) / cell_side),
       rows_((bitmap.height + cell_side - 1) / cell_side),
       cells_across_(Vec2{bitmap.width, bitmap.height} / float{cell_side}),
@@ -162,6 +189,7 @@ Coverage::Coverage(const Bitmap& bitmap)
     glm::ivec2 highest{0};
     for (int y = 0; y < rows_; ++y) {
         for (int x = 0; x < columns_; ++x) {
+            all_marks_ |= cells_[y * columns_ + x];
             if (kind_in(cells_[y * columns_ + x]) != Kind::Clear) {
                 lowest = glm::min(lowest, {x, y});
                 highest = glm::max(highest, {x + 1, y + 1});
@@ -174,7 +202,7 @@ Coverage::Coverage(const Bitmap& bitmap)
 }
 
 Coverage::Kind Coverage::of(const Rect& area) const {
-    const std::uint8_t marks = marks_in(area, kind_marks);
+    const std::uint8_t marks = marks_in(area, all_marks_ & kind_marks);
     return marks == 0 ? Kind::Mixed : kind_in(marks);
 }
 

@@ -65,6 +65,15 @@ public:
     /// hasn't.
     std::optional<Pixel> plain_color(const Rect& area) const;
 
+    /// The colours at the foot and the top of a picture that is an even blend from one to the other.
+    struct Ramp {
+        Pixel foot;
+        Pixel top;
+
+        Pixel at(float height) const;
+    };
+    const std::optional<Ramp>& ramp() const { return ramp_; }
+
     /// The area outside which the picture is clear.
     const Rect& visible() const { return visible_; }
 
@@ -78,6 +87,8 @@ private:
     std::uint8_t marks_in(const Rect& area, std::uint8_t enough) const;
 
     Pixel middle_;
+    std::optional<Ramp> ramp_;
+    std::uint8_t all_marks_ = 0;
     int columns_ = 0;
     int rows_ = 0;
     Vec2 cells_across_{0};

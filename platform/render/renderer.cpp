@@ -34,6 +34,10 @@ flat in vec4 flat_color;
 out vec4 pixel;
 void main() { pixel = flat_color; })",
     R"(
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = color; })",
+    R"(
 uniform sampler2D page;
 in vec2 uv;
 out vec4 pixel;

@@ -41,7 +41,7 @@ private:
 
     TextureCache textures_;
     Batcher batcher_{textures_};
-    std::array<std::optional<Shader>, 4> quad_shaders_;
+    std::array<std::optional<Shader>, 5> quad_shaders_;
     std::optional<MeshPainter> mesh_painter_;
     unsigned vertex_array_ = 0;
     unsigned vertex_buffer_ = 0;
