@@ -66,13 +66,16 @@ std::string_view name_of_button(int button) {
 
 }  // namespace
 
-Host::Host(const std::string& title) : window_(on_a_display(title)) {
+Host::Host(const std::string& title)
+    : font_search_(std::async(std::launch::async, [] { Typesetter{}.lay_out("A", {}); })),
+      window_(on_a_display(title)) {
     // The frames are paced by the clock too, so it does not matter if this is refused.
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
 void Host::prepare(Engine& engine) {
+    font_search_.wait();
     fit_screen(engine.system<Input>());
     Audio& audio = engine.system<Audio>();
     has_sound_ = search_quietly([&] { return audio.open_device(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "platform/input/input.h"
@@ -29,6 +30,8 @@ private:
     void fit_screen(Input& input) const;
     void obey_cursor_requests(const Input& input);
 
+    /// The system's fonts are looked through while the window opens.
+    std::future<void> font_search_;
     Window window_;
     bool has_sound_ = false;
     bool minimised_ = false;

@@ -213,8 +213,9 @@ void Batcher::add_piece(QuadItem piece, Batch wanted, const Coverage& coverage,
     }
     for (std::size_t i = 0; i < piece.corners.size(); ++i) {
         const bool graded = wanted.shading == Shading::Graded;
-        vertices_.push_back(
-            {piece.corners[i], patch.at(piece.uv[i]), graded ? color * coverage.ramp()->at(piece.uv[i].y) : color, std::min(piece.paint.grey, 1.0f)});
+        vertices_.push_back({piece.corners[i], patch.at(piece.uv[i]),
+                             graded ? color * coverage.ramp()->at(piece.uv[i].y) : color,
+                             std::min(piece.paint.grey, 1.0f)});
     }
     extend_batch(wanted, piece.bounds);
 }

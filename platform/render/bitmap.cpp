@@ -90,7 +90,8 @@ std::optional<Coverage::Ramp> ramp_in(const Bitmap& bitmap) {
 
 Pixel Coverage::Ramp::at(float height) const {
     const auto blend = [&](std::uint8_t Pixel::*channel) {
-        return static_cast<std::uint8_t>(std::lround(std::lerp(foot.*channel, top.*channel, height)));
+        return static_cast<std::uint8_t>(
+            std::lround(std::lerp(foot.*channel, top.*channel, height)));
     };
     return {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
 }

@@ -65,7 +65,8 @@ public:
     /// hasn't.
     std::optional<Pixel> plain_color(const Rect& area) const;
 
-    /// The colours at the foot and the top of a picture that is an even blend from one to the other.
+    /// The colours at the foot and the top of a picture that is an even blend from one to the
+    /// other.
     struct Ramp {
         Pixel foot;
         Pixel top;

@@ -26,9 +26,7 @@ public:
     Vec2 extent{0};
 
     bool has_extent() const { return extent != Vec2{0}; }
-    Rect world_extent() const {
-        return Rect::around(Vec2{0}, extent).transformed(object().world_matrix());
-    }
+    Rect world_extent() const;
 
     bool clips() const { return clip != Vec2{0}; }
     /// In the object's own space.

@@ -234,7 +234,8 @@ void TextureCache::make_room(std::span<const Use> in_use, std::span<const Use> t
     }
     std::size_t coming = 0;
     for (const Use& use : to_come) {
-        coming += sizeof(Pixel) * static_cast<std::size_t>(use.picture->size.x * use.picture->size.y);
+        coming +=
+            sizeof(Pixel) * static_cast<std::size_t>(use.picture->size.x * use.picture->size.y);
     }
     while (!pages_.empty() && bytes_ + coming > budget_bytes) {
         TexturePage& oldest = *std::ranges::min_element(pages_, {}, [](const TexturePage& page) {

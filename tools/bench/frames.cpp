@@ -184,8 +184,7 @@ void card_collection(benchmark::State& state) {
         }
         scrolled = std::max(scrolled, grid.position().y - top);
     });
-    state.SetLabel(
-        fmt::format("{} cards, {:.0f} px", grid.children().size(), scrolled));
+    state.SetLabel(fmt::format("{} cards, {:.0f} px", grid.children().size(), scrolled));
 }
 
 }  // namespace
