@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 11> always_tapped{
 }  // namespace
 
 BattleEnd BattlePlayer::play() {
-    play_until([this] { return way_out() != nullptr; });
+    play_until([this] { return has_ended(); });
     if (way_out()->handler == exit_with_pay) {
         return BattleEnd::Cleared;
     }

@@ -44,6 +44,11 @@ public:
     /// Plays to the end if need be, and takes the way out. The next scene has then been loaded.
     void leave();
 
+    // What it sees this turn, for the condition of `play_until`.
+
+    bool can_press(std::string_view handler) const { return find(handler) != nullptr; }
+    bool has_ended() const { return way_out() != nullptr; }
+
 private:
     void take_turn();
     bool is_fighting() const;

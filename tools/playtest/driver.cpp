@@ -117,6 +117,9 @@ void Driver::restart() {
 
 void Driver::frame() {
     engine_->run_frame(frame_time());
+    if (options_.after_frame) {
+        options_.after_frame(*engine_);
+    }
 }
 
 std::int64_t Driver::frames_in(double seconds) const {
@@ -239,6 +242,10 @@ std::vector<Label*> Driver::labels_on_screen() const {
 }
 
 void Driver::shot(const std::filesystem::path& file) {
+    capture().write_png(file);
+}
+
+Bitmap Driver::capture() {
     auto& [save_folder, window, screen] = *belongings_;
     if (!window) {
         window.emplace(WindowOptions{.title = "playtest", .offscreen = true});
@@ -246,7 +253,7 @@ void Driver::shot(const std::filesystem::path& file) {
     if (!screen) {
         screen.emplace(*engine_, *window);
     }
-    screen->capture(options_.window).write_png(file);
+    return screen->capture(options_.window);
 }
 
 std::optional<SavedValue> Driver::save(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 namespace platform {
 class Label;
+struct Bitmap;
 }
 
 namespace playtest {
@@ -38,6 +40,8 @@ struct Options {
     /// Empty for the boot scene. It is loaded as it is, whatever it needs.
     std::string first_scene;
     bool print_log = true;
+    /// Called after each frame of a wait or a gesture, when its save is on disk.
+    std::function<void(platform::Engine&)> after_frame;
 };
 
 /// One binding of something that a finger can reach.
@@ -109,6 +113,8 @@ public:
     std::vector<ShownLabel> labels() const;
     std::vector<platform::Label*> labels_on_screen() const;
     void shot(const std::filesystem::path& file);
+    /// Draws a frame at the window's size.
+    platform::Bitmap capture();
 
     // Declared members, named "Class.Member". A reference reads as what it refers to: a label's
     // text, a bar's value, else whether it is shown.

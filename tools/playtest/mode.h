@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -31,5 +32,14 @@ struct Mode {
     std::string help;
     Play play;
 };
+
+/// The argument of a mode that takes a count.
+inline std::int64_t count_in(const std::string& argument) {
+    const std::int64_t count = platform::parse_whole_number(argument);
+    if (count < 1) {
+        platform::fail("expected a count of at least 1, found {}", count);
+    }
+    return count;
+}
 
 }  // namespace playtest

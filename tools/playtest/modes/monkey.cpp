@@ -1,0 +1,242 @@
+// Lets a monkey loose on one save after another, and watches the game for harm.
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdio>
+#include <set>
+
+#include "platform/failure.h"
+#include "platform/render/bitmap.h"
+#include "platform/scene/object.h"
+#include "platform/widgets/touch_area.h"
+#include "playtest/mode.h"
+#include "playtest/monkey.h"
+#include "playtest/soundness.h"
+
+namespace playtest {
+namespace {
+
+using platform::fail;
+
+/// A life is one save, played from its making. Its seed alone decides all that happens in it.
+struct LifeKind {
+    Start start;
+    const char* name;
+    int taps;
+};
+
+constexpr std::array<LifeKind, 4> kinds{{
+    {Start::SlotMachine, "the slot machine", 1'000},
+    {Start::NewSave, "a new save", 8'000},
+    {Start::LateSave, "a late save", 8'000},
+    {Start::RichSave, "a rich new save", 8'000},
+}};
+constexpr std::array frame_rates{60, 30, 10};
+/// From one life's seed to the next. It goes through the kinds and the frame rates in turn.
+constexpr std::uint64_t seed_step = 1'000'009;
+/// Large enough to load every picture and glyph, and small enough to draw quickly.
+constexpr glm::ivec2 small_window{180, 320};
+
+constexpr std::size_t most_faults = 10;
+constexpr int acts_between_restarts = 1'200;
+constexpr int acts_between_drawings = 150;
+/// Staying in one scene for so many taps is a dead end.
+constexpr int most_taps_in_a_scene = 3'000;
+/// Only a short stay is ended by a restart, which would otherwise hide a dead end.
+constexpr int short_stay_taps = 200;
+
+// How far things may grow. Lists, overlays and effects come and go within these bounds.
+constexpr std::size_t lasting_objects_slack = 50;
+constexpr std::size_t scene_objects_slack = 3'000;
+constexpr std::size_t most_routines_on_arrival = 100;
+constexpr std::size_t most_routines = 500;
+constexpr std::size_t most_texture_bytes = 64 << 20;
+
+/// What all the lives together have reached.
+struct Coverage {
+    std::set<std::string> bound;
+    std::set<std::string> pressed;
+    std::map<std::string, int> taps_by_scene;
+    Stats peak;
+    int restarts = 0;
+};
+
+/// The objects that outlive a scene.
+std::size_t lasting_objects(const platform::Engine& engine) {
+    std::size_t count = 0;
+    for (const platform::Object* root : engine.roots()) {
+        if (root->is_persistent()) {
+            root->visit([&](const platform::Object&) { ++count; });
+        }
+    }
+    return count;
+}
+
+class Life {
+public:
+    Life(const Options& options, Start start, Coverage& coverage)
+        : game_(options),
+          monkey_(game_, options.seed),
+          random_(options.seed),
+          start_(start),
+          coverage_(coverage) {}
+
+    const Monkey& monkey() const { return monkey_; }
+
+    void live(int taps) {
+        set_up(game_, start_);
+        while (monkey_.taps() < taps) {
+            if (game_.scene() != scene_ && game_.engine().scene_has_started()) {
+                arrive();
+            }
+            const int before = monkey_.taps();
+            monkey_.act();
+            coverage_.taps_by_scene[scene_] += monkey_.taps() - before;
+            inspect();
+            if (random_.range(0, acts_between_restarts) == 0 && stay() < short_stay_taps) {
+                restart();
+            }
+        }
+        require_restorable_save(game_);
+    }
+
+private:
+    int stay() const { return monkey_.taps() - taps_on_arrival_; }
+
+    void arrive() {
+        scene_ = game_.scene();
+        taps_on_arrival_ = monkey_.taps();
+        on_arrival_ = game_.stats();
+        const std::size_t lasting = lasting_objects(game_.engine());
+        const auto [first, is_first] = lasting_at_first_.try_emplace(scene_, lasting);
+        require_at_most("objects that outlive a scene", lasting,
+                        first->second + lasting_objects_slack);
+        require_at_most("routines on arrival", on_arrival_.routines, most_routines_on_arrival);
+        if (is_first) {
+            list_bound_handlers();
+        }
+    }
+
+    void inspect() {
+        if (random_.range(0, acts_between_drawings) == 0 && game_.engine().scene_has_started()) {
+            game_.capture();
+        }
+        require_no_failures(game_);
+        require_no_debts(game_);
+        if (game_.scene() != scene_) {
+            return;
+        }
+        if (stay() > most_taps_in_a_scene) {
+            fail("dead end: no way out of \"{}\" in {} taps", scene_, stay());
+        }
+        const Stats now = game_.stats();
+        require_at_most("objects", now.objects, on_arrival_.objects + scene_objects_slack);
+        require_at_most("routines", now.routines, most_routines);
+        require_at_most("bytes of textures", now.texture_bytes, most_texture_bytes);
+        Stats& peak = coverage_.peak;
+        peak.objects = std::max(peak.objects, now.objects);
+        peak.routines = std::max(peak.routines, now.routines);
+        peak.texture_bytes = std::max(peak.texture_bytes, now.texture_bytes);
+    }
+
+    void require_at_most(std::string_view things, std::size_t count, std::size_t most) const {
+        if (count > most) {
+            fail("growth in \"{}\": {} {}, expected at most {}", scene_, count, things, most);
+        }
+    }
+
+    void restart() {
+        require_restorable_save(game_);
+        ++coverage_.restarts;
+        game_.restart();
+        if (start_ == Start::SlotMachine) {
+            set_up(game_, start_);
+        }
+        scene_.clear();
+        lasting_at_first_.clear();
+    }
+
+    void list_bound_handlers() {
+        std::vector<std::string> handlers;
+        for (const platform::Object* root : game_.engine().roots()) {
+            for (const auto* area : root->find_all<platform::TouchArea>()) {
+                area->list_handlers(handlers);
+            }
+        }
+        coverage_.bound.insert(handlers.begin(), handlers.end());
+    }
+
+    Driver game_;
+    Monkey monkey_;
+    platform::Random random_;
+    Start start_;
+    Coverage& coverage_;
+
+    std::string scene_;
+    int taps_on_arrival_ = 0;
+    Stats on_arrival_;
+    /// By scene, since the last restart.
+    std::map<std::string, std::size_t> lasting_at_first_;
+};
+
+void print(const Coverage& coverage) {
+    for (const auto& [scene, taps] : coverage.taps_by_scene) {
+        fmt::print("{:>9} taps in {}\n", taps, scene.empty() ? "no scene yet" : scene);
+    }
+    std::vector<std::string> missed;
+    std::ranges::set_difference(coverage.bound, coverage.pressed, std::back_inserter(missed));
+    fmt::print("{} handlers pressed, {} never: {}\n", coverage.pressed.size(), missed.size(),
+               fmt::join(missed, " "));
+    fmt::print("at most {} objects, {} routines and {} MiB of textures\n", coverage.peak.objects,
+               coverage.peak.routines, coverage.peak.texture_bytes >> 20);
+}
+
+void let_loose(const Options& given, const std::string& argument) {
+    const std::int64_t wanted = count_in(argument);
+    Coverage coverage;
+    std::int64_t done = 0;
+    int lives = 0;
+    std::vector<std::string> faults;
+    for (Options options = given; done < wanted; options.seed += seed_step) {
+        ++lives;
+        const LifeKind& kind = kinds[options.seed % kinds.size()];
+        const auto taps = static_cast<int>(std::min<std::int64_t>(kind.taps, wanted - done));
+        options.save_folder.clear();
+        options.fps = frame_rates[options.seed % frame_rates.size()];
+        options.window = small_window;
+        options.print_log = false;
+
+        // Written first, so that it is also the last word of a crash.
+        const std::string flags = fmt::format("--seed {} --monkey {}", options.seed, taps);
+        fmt::print("{:>3}%  {}: {}, {} frames a second\n", 100 * done / wanted, flags, kind.name,
+                   options.fps);
+        std::fflush(stdout);
+
+        Life life{options, kind.start, coverage};
+        try {
+            life.live(taps);
+        } catch (const std::exception& fault) {
+            faults.push_back(fmt::format("{}: {}", flags, fault.what()));
+            fmt::print("{}\nFAULT {}\n", life.monkey().trail(), faults.back());
+        }
+        done += std::max(life.monkey().taps(), 1);
+        for (const auto& [handler, tally] : life.monkey().tallies()) {
+            (tally.presses > 0 ? coverage.pressed : coverage.bound).insert(handler);
+        }
+        if (faults.size() == most_faults) {
+            break;
+        }
+    }
+    print(coverage);
+    fmt::print("{} taps, {} lives, {} restarts, {} faults\n", done, lives, coverage.restarts,
+               faults.size());
+    if (!faults.empty()) {
+        fail("to see a fault again, run with its flags:\n{}", fmt::join(faults, "\n"));
+    }
+}
+
+const Mode monkey{"--monkey", "TAPS", "Plays at random and reports any harm", let_loose};
+
+}  // namespace
+}  // namespace playtest
