@@ -34,10 +34,9 @@ void require_no_debts(Driver& game) {
             fail("\"{}\" is {}", key.name(), amount);
         }
     }
-    for (const platform::Object* root : game.engine().roots()) {
-        if (const auto* machine = root->find<slot_machine::SlotMachine>();
-            machine && machine->money < 0) {
-            fail("the slot machine's money is {}", machine->money);
+    if (const platform::Object* machine = game.engine().find("SlotMachine")) {
+        if (const int money = machine->get<slot_machine::SlotMachine>().money; money < 0) {
+            fail("the slot machine's money is {}", money);
         }
     }
 }
