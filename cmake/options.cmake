@@ -13,8 +13,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
 
 option(PRISMBOUND_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(PRISMBOUND_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
+    # GCC 12 takes the sanitizers' own checks of a call through a member pointer for a stray read.
+    add_compile_options(${sanitizers} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS
+                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    add_link_options(${sanitizers})
 endif()
 
 find_program(CCACHE ccache)

@@ -15,6 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 12> month_names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr DateTime system_epoch{1970, 1, 1};
+constexpr int last_year = 9999;
 
 bool is_digit(char letter) {
     return letter >= '0' && letter <= '9';
@@ -96,7 +97,10 @@ std::optional<DateTime> DateTime::parse_http(std::string_view text) {
     if (!universal) {
         return std::nullopt;
     }
-    return local_from_epoch(chrono::floor<chrono::seconds>(*universal - system_epoch).count());
+    const DateTime shown =
+        local_from_epoch(chrono::floor<chrono::seconds>(*universal - system_epoch).count());
+    // The device's zone can carry it beyond the years that can be written and read back.
+    return shown.year() >= 1 && shown.year() <= last_year ? std::optional{shown} : std::nullopt;
 }
 
 std::string DateTime::iso() const {

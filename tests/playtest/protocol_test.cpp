@@ -1,5 +1,8 @@
 #include "platform/services/clock.h"
 #include "platform/services/services.h"
+#include "platform/render/bitmap.h"
+#include "playtest/monkey.h"
+#include "playtest/soundness.h"
 #include "support/recorder.h"
 
 namespace playtest {
@@ -151,6 +154,29 @@ TEST(Driver, TheSameSeedAndInputGiveTheSameSave) {
     };
     EXPECT_EQ(play(5), play(5));
     EXPECT_NE(play(5), play(50));
+}
+
+TEST(Driver, TheSameSeedAndInputGiveTheSameSaveInTheRealGame) {
+    const auto play = [](Start start, std::uint64_t seed, bool draws) {
+        test::Game game{Options{.seed = seed, .fps = 30, .window = {90, 160}, .print_log = false}};
+        set_up(game, start);
+        Monkey monkey{game, 1};
+        for (int sitting = 0; sitting < 2; ++sitting) {
+            for (int look = 0; look < 5; ++look) {
+                monkey.play(60);
+                if (draws) {
+                    game.capture();
+                }
+            }
+            game.restart();
+        }
+        return contents_of(game.engine().save());
+    };
+    for (const Start start : {Start::NewSave, Start::LateSave}) {
+        const SaveContents first = play(start, 5, false);
+        EXPECT_TRUE(first == play(start, 5, true)) << "drawing must not change the course either";
+        EXPECT_FALSE(first == play(start, 50, false));
+    }
 }
 
 }  // namespace

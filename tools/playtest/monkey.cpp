@@ -5,16 +5,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "core/game_mode.h"
 #include "core/keys.h"
+#include "core/parser.h"
 #include "core/scenes.h"
 #include "platform/failure.h"
+#include "platform/scene/object.h"
+#include "platform/services/clock.h"
 #include "platform/services/services.h"
 #include "playtest/battle_player.h"
 
 namespace playtest {
 namespace {
 
+namespace keys = core::keys;
+
+constexpr int full_purse = 200'000;
 constexpr std::size_t trail_length = 25;
 constexpr double longest_without_controls = 30;
 constexpr float hour = 3600;
@@ -34,17 +42,51 @@ const auto& draw(platform::Random& random, const Choices& choices, Weigh weigh) 
     return *drawn;
 }
 
+void put_back_to_the_middle(platform::Engine& engine) {
+    platform::SaveStore& save = engine.save();
+    platform::Random& random = engine.random();
+    const auto one_of = [&](std::initializer_list<int> numbers) {
+        return numbers.begin()[random.range(0, static_cast<int>(numbers.size()))];
+    };
+    // Most happens at the end of a chapter, and at the very end.
+    const int stage = one_of({random.range(1, core::story_stage_count), core::stages_per_chapter - 1,
+                              core::stages_per_chapter, core::story_stage_count - 1});
+    save.set(keys::Current_Normal_Map_Index, stage);
+    save.set(keys::Clear_Normal_Map_Index, stage - 1);
+    const int floor = one_of({1, random.range(1, core::tower_floor_count), core::tower_floor_count});
+    save.set(keys::Current_Tower_Map_Index, floor);
+    save.set(keys::Clear_Tower_Map_Index, floor - 1);
+    for (const auto& key : {keys::Gold, keys::Iron, keys::Prism, keys::Potion}) {
+        save.set(key, one_of({0, 50, full_purse, std::numeric_limits<int>::max()}));
+    }
+    save.set(keys::AutoAttackItem, one_of({0, 1}) == 1);
+    save.set(keys::BuyingDay_DailyRewardPackage, engine.clock().now());
+
+    const auto& tables = engine.find("Parser")->get<core::Parser>();
+    for (const core::Row& card : tables.Character_Base_List) {
+        save.set(keys::owned(card.text("CharacterID")), one_of({0, 0, 1, 500}));
+    }
+    for (const core::Row& weapon : tables.Weapon_Base_List) {
+        const std::string& id = weapon.text("WeaponID");
+        const bool is_held = id == save.get(keys::Weapon_Equip);
+        save.set(keys::owned(id), is_held ? 1 : one_of({0, 0, 1, 500}));
+        // Often strong enough to win anywhere.
+        save.set(keys::level(id), random.range(1, tables.Weapon_Table_Base.size()));
+    }
+}
+
 }  // namespace
 
 void set_up(Driver& game, Start start) {
-    constexpr int full_purse = 200'000;
-
     game.load(start == Start::SlotMachine ? "Menu" : core::scenes::title);
-    if (start == Start::LateSave) {
-        game.call("Title.Do_Test");
+    if (start == Start::LateSave || start == Start::MiddleSave) {
+        game.call("UserData.TEST");
+        if (start == Start::MiddleSave) {
+            put_back_to_the_middle(game.engine());
+        }
         game.wait(1);
     } else if (start == Start::RichSave) {
-        for (const auto& key : {core::keys::Gold, core::keys::Iron, core::keys::Prism}) {
+        for (const auto& key : {keys::Gold, keys::Iron, keys::Prism}) {
             game.engine().save().set(key, full_purse);
         }
     }
@@ -86,11 +128,12 @@ void Monkey::press() {
     if (!one_in(3)) {
         game_.wait(random_.range(0.0f, 0.4f));
     }
+    const bool has_left = game_.scene() != scene && game_.scene() != core::scenes::enter_combat;
     for (const Control& binding : controls) {
         if (binding.point == control.point) {
             Tally& tally = tallies_[binding.handler];
             ++tally.presses;
-            tally.exits += game_.scene() != scene ? 1 : 0;
+            tally.exits += has_left ? 1 : 0;
         }
     }
 }

@@ -15,6 +15,8 @@ enum class Start {
     RichSave,
     /// The developer's set-up, which owns everything.
     LateSave,
+    /// The same, put back to a random stage and floor, with a random purse and gaps in what it owns.
+    MiddleSave,
     SlotMachine,
 };
 
@@ -29,7 +31,7 @@ public:
     /// What became of the taps on one handler's controls.
     struct Tally {
         int presses = 0;
-        /// Those that changed the scene.
+        /// Those that changed the scene, other than for a battle.
         int exits = 0;
     };
 

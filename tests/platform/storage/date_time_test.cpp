@@ -33,7 +33,7 @@ TEST(DateTime, AnHttpDateComesOutInTheDevicesZone) {
         setenv("TZ", "KST-9", 1);
         tzset();
         std::fputs(DateTime::parse_http("Thu, 31 Dec 2026 20:30:00 GMT")->iso().c_str(), stderr);
-        std::_Exit(0);
+        std::_Exit(DateTime::parse_http("Fri, 31 Dec 9999 20:30:00 GMT").has_value());
     };
     EXPECT_EXIT(parse_in_seoul(), testing::ExitedWithCode(0), "2027-01-01T05:30:00");
 }

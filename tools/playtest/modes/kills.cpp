@@ -30,7 +30,7 @@ using platform::SaveStore;
 
 constexpr int taps_a_round = 300;
 constexpr int rounds_a_save = 10;
-constexpr std::array starts{Start::LateSave, Start::RichSave, Start::NewSave};
+constexpr std::array starts{Start::LateSave, Start::RichSave, Start::MiddleSave, Start::NewSave};
 constexpr auto time_between_rounds = std::chrono::hours{5};
 /// About as long as a frame that writes.
 constexpr int longest_delay_microseconds = 600;

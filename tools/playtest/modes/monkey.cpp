@@ -10,6 +10,7 @@
 #include "platform/failure.h"
 #include "platform/render/bitmap.h"
 #include "platform/scene/object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/touch_area.h"
 #include "playtest/mode.h"
 #include "playtest/monkey.h"
@@ -27,15 +28,16 @@ struct LifeKind {
     int taps;
 };
 
-constexpr std::array<LifeKind, 4> kinds{{
+constexpr std::array<LifeKind, 5> kinds{{
     {Start::SlotMachine, "the slot machine", 1'000},
     {Start::NewSave, "a new save", 8'000},
     {Start::LateSave, "a late save", 8'000},
     {Start::RichSave, "a rich new save", 8'000},
+    {Start::MiddleSave, "a save from the middle", 8'000},
 }};
 constexpr std::array frame_rates{60, 30, 10};
 /// From one life's seed to the next. It goes through the kinds and the frame rates in turn.
-constexpr std::uint64_t seed_step = 1'000'009;
+constexpr std::uint64_t seed_step = 1'000'021;
 /// Large enough to load every picture and glyph, and small enough to draw quickly.
 constexpr glm::ivec2 small_window{180, 320};
 
@@ -48,8 +50,13 @@ constexpr int most_taps_in_a_scene = 3'000;
 constexpr int short_stay_taps = 200;
 
 // How far things may grow. Lists, overlays and effects come and go within these bounds.
-constexpr std::size_t lasting_objects_slack = 50;
-constexpr std::size_t scene_objects_slack = 3'000;
+constexpr int acts_between_counts = 20;
+/// Copies that are made and never destroyed pile up under one parent.
+constexpr std::size_t most_copies_together = 80;
+constexpr std::size_t longest_list = 400;
+/// An open overlay adds to what outlives a scene, but not on so many arrivals in a row.
+constexpr int most_crowded_arrivals = 8;
+constexpr std::size_t lasting_objects_slack = 20;
 constexpr std::size_t most_routines_on_arrival = 100;
 constexpr std::size_t most_routines = 500;
 constexpr std::size_t most_texture_bytes = 64 << 20;
@@ -72,6 +79,11 @@ std::size_t lasting_objects(const platform::Engine& engine) {
         }
     }
     return count;
+}
+
+std::size_t copies_among(const std::vector<platform::Object*>& objects) {
+    return std::ranges::count_if(
+        objects, [](const platform::Object* object) { return object->name().ends_with("(Clone)"); });
 }
 
 class Life {
@@ -108,12 +120,13 @@ private:
     void arrive() {
         scene_ = game_.scene();
         taps_on_arrival_ = monkey_.taps();
-        on_arrival_ = game_.stats();
         const std::size_t lasting = lasting_objects(game_.engine());
         const auto [first, is_first] = lasting_at_first_.try_emplace(scene_, lasting);
-        require_at_most("objects that outlive a scene", lasting,
-                        first->second + lasting_objects_slack);
-        require_at_most("routines on arrival", on_arrival_.routines, most_routines_on_arrival);
+        crowded_arrivals_ = lasting > first->second + lasting_objects_slack ? crowded_arrivals_ + 1 : 0;
+        if (crowded_arrivals_ > most_crowded_arrivals) {
+            fail("growth: {} objects outlive a scene, and at first {} did", lasting, first->second);
+        }
+        require_at_most("routines on arrival", game_.stats().routines, most_routines_on_arrival);
         if (is_first) {
             list_bound_handlers();
         }
@@ -125,14 +138,26 @@ private:
         }
         require_no_failures(game_);
         require_no_debts(game_);
-        if (game_.scene() != scene_) {
-            return;
-        }
-        if (stay() > most_taps_in_a_scene) {
+        if (game_.scene() == scene_ && stay() > most_taps_in_a_scene) {
             fail("dead end: no way out of \"{}\" in {} taps", scene_, stay());
         }
+        if (random_.range(0, acts_between_counts) == 0) {
+            count();
+        }
+    }
+
+    void count() {
+        const auto& roots = game_.engine().roots();
+        require_at_most("copies among the roots", copies_among(roots), most_copies_together);
+        for (const platform::Object* root : roots) {
+            root->visit([this](const platform::Object& holder) {
+                if (const auto copies = copies_among(holder.children()); copies > most_copies_together) {
+                    require_at_most("copies in " + holder.path(), copies,
+                                    holder.find<platform::Grid>() ? longest_list : most_copies_together);
+                }
+            });
+        }
         const Stats now = game_.stats();
-        require_at_most("objects", now.objects, on_arrival_.objects + scene_objects_slack);
         require_at_most("routines", now.routines, most_routines);
         require_at_most("bytes of textures", now.texture_bytes, most_texture_bytes);
         Stats& peak = coverage_.peak;
@@ -143,7 +168,7 @@ private:
 
     void require_at_most(std::string_view things, std::size_t count, std::size_t most) const {
         if (count > most) {
-            fail("growth in \"{}\": {} {}, expected at most {}", scene_, count, things, most);
+            fail("growth in \"{}\": {} {}, expected at most {}", game_.scene(), count, things, most);
         }
     }
 
@@ -176,7 +201,7 @@ private:
 
     std::string scene_;
     int taps_on_arrival_ = 0;
-    Stats on_arrival_;
+    int crowded_arrivals_ = 0;
     /// By scene, since the last restart.
     std::map<std::string, std::size_t> lasting_at_first_;
 };
