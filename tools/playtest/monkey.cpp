@@ -125,16 +125,12 @@ void Monkey::press() {
     const std::string scene = game_.scene();
     note(fmt::format("presses {} on {}", control.handler, control.object));
     tap(control.point);
+    open_press_ = {control.handler, scene};
+    for (const Control& binding : controls) {
+        tallies_[binding.handler].presses += binding.point == control.point ? 1 : 0;
+    }
     if (!one_in(3)) {
         game_.wait(random_.range(0.0f, 0.4f));
-    }
-    const bool has_left = game_.scene() != scene && game_.scene() != core::scenes::enter_combat;
-    for (const Control& binding : controls) {
-        if (binding.point == control.point) {
-            Tally& tally = tallies_[binding.handler];
-            ++tally.presses;
-            tally.exits += has_left ? 1 : 0;
-        }
     }
 }
 
@@ -234,6 +230,10 @@ Monkey::Controls Monkey::reachable_controls() {
     while (game_.engine().time() < deadline) {
         if (game_.engine().scene_has_started()) {
             if (Controls controls = game_.controls(); !controls.empty()) {
+                if (const auto press = std::exchange(open_press_, {});
+                    press && press->second != game_.scene()) {
+                    tallies_[press->first].leads_to = game_.scene();
+                }
                 return controls;
             }
         }
@@ -243,20 +243,27 @@ Monkey::Controls Monkey::reachable_controls() {
 }
 
 const Control& Monkey::choose(const Controls& controls) {
-    // Leaving is made rare, or no scene would be played in any depth.
-    constexpr float reluctance_to_leave = 0.95f;
     return draw(random_, controls, [&](const Control& control) {
         const Tally& tally = tallies_[control.handler];
-        const auto presses = static_cast<float>(tally.presses + 1);
         const auto twins = std::ranges::count(controls, control.handler, &Control::handler);
-        const float exit_share = tally.exits > 0 ? static_cast<float>(tally.exits + 1) / presses : 0;
-        return (1 - reluctance_to_leave * exit_share) /
-               std::sqrt(presses * static_cast<float>(twins));
+        const float novelty = 1 / std::sqrt(static_cast<float>((tally.presses + 1) * twins));
+        return tally.leads_to.empty() ? novelty : novelty * urge_to_go_to(tally.leads_to);
     });
+}
+
+/// Slight, or no scene would be played in any depth, but stronger towards a neglected one.
+float Monkey::urge_to_go_to(const std::string& scene) {
+    constexpr float between_equals = 0.1f;
+    constexpr int head_start = 50;
+    const float neglect = static_cast<float>(taps_by_scene_[game_.scene()] + head_start) /
+                          static_cast<float>(taps_by_scene_[scene] + head_start);
+    return between_equals * std::clamp(neglect * neglect, 0.2f, 20.0f);
 }
 
 void Monkey::tap(Point point) {
     ++taps_;
+    ++taps_by_scene_[game_.scene()];
+    open_press_.reset();
     game_.tap(point);
 }
 

@@ -24,15 +24,15 @@ enum class Start {
 void set_up(Driver& game, Start start);
 
 /// Plays at random: it taps, drags, waits, moves the clock and switches the network. It favours the
-/// controls that it has pressed least, and so finds its way into every corner. The same seed plays
-/// the same game in the same way.
+/// controls and the scenes that it has tried least, and so finds its way into every corner. The
+/// same seed plays the same game in the same way.
 class Monkey {
 public:
     /// What became of the taps on one handler's controls.
     struct Tally {
         int presses = 0;
-        /// Those that changed the scene, other than for a battle.
-        int exits = 0;
+        /// The scene that one last led to; empty when none has left its own.
+        std::string leads_to;
     };
 
     Monkey(Driver& game, std::uint64_t seed) : game_(game), random_(~seed) {}
@@ -45,6 +45,7 @@ public:
     int taps() const { return taps_; }
     /// By "Class.Method".
     const std::map<std::string, Tally>& tallies() const { return tallies_; }
+    const std::map<std::string, int>& taps_by_scene() const { return taps_by_scene_; }
     /// The last things that it did, a line each.
     std::string trail() const;
 
@@ -66,6 +67,7 @@ private:
     /// Waits until there are some.
     Controls reachable_controls();
     const Control& choose(const Controls& controls);
+    float urge_to_go_to(const std::string& scene);
     void tap(Point point);
     Point anywhere();
     bool one_in(int count) { return random_.range(0, count) == 0; }
@@ -75,6 +77,9 @@ private:
     platform::Random random_;
     int taps_ = 0;
     std::map<std::string, Tally> tallies_;
+    std::map<std::string, int> taps_by_scene_;
+    /// The handler and the scene of a press, until it is seen where that led.
+    std::optional<std::pair<std::string, std::string>> open_press_;
     std::deque<std::string> trail_;
 };
 

@@ -103,9 +103,7 @@ public:
             if (game_.scene() != scene_ && game_.engine().scene_has_started()) {
                 arrive();
             }
-            const int before = monkey_.taps();
             monkey_.act();
-            coverage_.taps_by_scene[scene_] += monkey_.taps() - before;
             inspect();
             if (random_.range(0, acts_between_restarts) == 0 && stay() < short_stay_taps) {
                 restart();
@@ -208,7 +206,7 @@ private:
 
 void print(const Coverage& coverage) {
     for (const auto& [scene, taps] : coverage.taps_by_scene) {
-        fmt::print("{:>9} taps in {}\n", taps, scene.empty() ? "no scene yet" : scene);
+        fmt::print("{:>9} taps in {}\n", taps, scene);
     }
     std::vector<std::string> missed;
     std::ranges::set_difference(coverage.bound, coverage.pressed, std::back_inserter(missed));
@@ -249,6 +247,9 @@ void let_loose(const Options& given, const std::string& argument) {
         done += std::max(life.monkey().taps(), 1);
         for (const auto& [handler, tally] : life.monkey().tallies()) {
             (tally.presses > 0 ? coverage.pressed : coverage.bound).insert(handler);
+        }
+        for (const auto& [scene, taps_there] : life.monkey().taps_by_scene()) {
+            coverage.taps_by_scene[scene] += taps_there;
         }
         if (faults.size() == most_faults) {
             break;
