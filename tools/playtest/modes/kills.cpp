@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <set>
 #include <thread>
 
 #include "core/keys.h"
@@ -19,6 +19,7 @@
 #include "playtest/monkey.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/soundness.h"
+#include "rewards_shops/reward_text.h"
 
 namespace playtest {
 namespace {
@@ -52,10 +53,30 @@ struct History {
     }
 };
 
-bool is_payment(const std::string& name, const platform::SavedValue& before,
-                const platform::SavedValue& after) {
-    return after < before &&
-           (name == keys::Gold.name() || name == keys::Iron.name() || name == keys::Prism.name());
+bool is_currency(std::string_view name) {
+    return name == keys::Gold.name() || name == keys::Iron.name() || name == keys::Prism.name();
+}
+
+/// Whether more of it can be bought.
+bool is_merchandise(std::string_view name) {
+    const std::initializer_list<platform::KeyName> endings{
+        keys::owned(""), keys::level(""), keys::smelting(""), keys::skill_level(""),
+        keys::Potion, keys::AutoAttackItem, keys::AutoPotionItem};
+    const std::initializer_list<platform::KeyName> pools{
+        keys::Stamina, keys::StoryStamina, keys::DailyDungeonStamina, keys::TowerStamina};
+    return is_currency(name) || std::ranges::count(pools, name, &platform::KeyName::name) > 0 ||
+           std::ranges::any_of(endings, [&](const auto& key) { return name.ends_with(key.name()); });
+}
+
+/// A lost upgrade roll buys nothing. A restore and a new game, which load a scene, are no purchases.
+bool may_lose_money(const platform::Engine& engine) {
+    const platform::Object* overlays = engine.find("Reward_Text");
+    if (overlays == nullptr || !engine.scene_has_started()) {
+        return true;
+    }
+    const auto& results = overlays->get<rewards_shops::Reward_Text>();
+    return results.TextOb_CharacterSmelting_Fail->is_shown() ||
+           results.TextOb_Weapon_Fail->is_shown() || results.TextOb_PetEvolution_Fail->is_shown();
 }
 
 struct Totals {
@@ -108,7 +129,7 @@ private:
             History& history = histories_[file];
             if (std::exchange(history.revision, stores[file]->revision()) != history.revision) {
                 history.states[frame] = contents_of(*stores[file]);
-                if (file == 0 && frame > 0) {
+                if (file == 0 && frame > 0 && !may_lose_money(engine)) {
                     require_goods_with_price(history.after(frame - 1), history.after(frame));
                 }
             }
@@ -121,11 +142,13 @@ private:
         bool got_something = false;
         for (const auto& [name, value] : after) {
             const auto old = before.find(name);
-            if (old != before.end() && is_payment(name, old->second, value)) {
-                paid.push_back(name);
-            } else {
-                got_something = got_something || old == before.end() || old->second != value;
+            if (old == before.end()) {
+                continue;
             }
+            if (value < old->second && is_currency(name)) {
+                paid.push_back(name);
+            }
+            got_something = got_something || (value > old->second && is_merchandise(name));
         }
         totals_.purchases += paid.empty() ? 0 : 1;
         if (!paid.empty() && !got_something) {
