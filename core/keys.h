@@ -173,6 +173,11 @@ constexpr Key<int> currency(std::string_view name) {
     return Key<int>{name};
 }
 
+/// What the field's flights have yet to bring of a currency; absent when none is in the air.
+constexpr Key<int> in_the_air(std::string_view name) {
+    return Key<int>{name, "_InTheAir"};
+}
+
 // Numbered keys.
 
 /// The card at deck position 0 to 3, or "None".

@@ -68,6 +68,8 @@ void Field::describe(Description<Field> type) {
 void Field::on_start() {
     show_stamina();
     for (const Resource& resource : resources) {
+        // The game was killed while these were in the air.
+        pay_out(resource, save().get_or(keys::in_the_air(resource.name), 0));
         (this->*resource.yield_label)->set_text(fmt::format("+{}", yield_of(resource)));
     }
 }
@@ -140,6 +142,11 @@ Routine Field::Make_Resource(std::string ResourceName) {
     flyer->set_position(take_off_point);
     flyer->show();
     in_the_air_.push_back(resource);
+    if (resource != nullptr) {
+        // Saved with the stamina that it cost.
+        const platform::Key<int> owed = keys::in_the_air(resource->name);
+        save().set(owed, core::saturated(core::Whole{save().get_or(owed, 0)} + yield_of(*resource)));
+    }
 
     for (const FlightStage& stage : flight_stages) {
         // With very slow frames it reaches the end of its path before these waits are over.
@@ -183,9 +190,19 @@ int Field::yield_of(const Resource& resource) const {
 void Field::land(const Resource* resource) {
     in_the_air_.erase(std::ranges::find(in_the_air_, resource));
     if (resource != nullptr) {
-        core::credit(save(), keys::currency(resource->name), yield_of(*resource));
+        pay_out(*resource, yield_of(*resource));
     }
     core::report_achievement(engine(), core::achievement::field);
+}
+
+void Field::pay_out(const Resource& resource, int amount) {
+    core::credit(save(), keys::currency(resource.name), amount);
+    const platform::Key<int> owed = keys::in_the_air(resource.name);
+    if (const int left = save().get_or(owed, 0) - amount; left > 0) {
+        save().set(owed, left);
+    } else {
+        save().erase(owed.name());
+    }
 }
 
 void Field::on_disable() {

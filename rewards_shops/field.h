@@ -83,6 +83,7 @@ private:
     void bend_path();
     int yield_of(const Resource& resource) const;
     void land(const Resource* resource);
+    void pay_out(const Resource& resource, int amount);
     void show_stamina();
     void show_countdown(int seconds_left);
 

@@ -1,3 +1,4 @@
+#include "playtest/soundness.h"
 #include "rewards_shops/field.h"
 
 #include "core/keys.h"
@@ -80,6 +81,21 @@ TEST_F(OnTheField, FlightsInTheAirArePaidOnceOnLeavingOrQuitting) {
     game.restart();
     EXPECT_EQ(game.saved(keys::Gold), 4500);
     EXPECT_EQ(game.saved(keys::Stamina), 9);
+}
+
+TEST_F(OnTheField, FlightsInTheAirAtAKillArePaidOnceOnTheNextVisit) {
+    game.press("Field.Button_Gold");
+    game.press("Field.Button_Gold");
+    const playtest::SaveContents at_the_kill = playtest::contents_of(game.engine().save());
+    game.restart();
+    for (const auto& [name, value] : at_the_kill) {
+        game.save(name, value);
+    }
+    ASSERT_EQ(game.saved(keys::Gold), 0);
+    for (int visit = 0; visit < 2; ++visit) {
+        game.load("Field");
+        EXPECT_EQ(game.saved(keys::Gold), 3000);
+    }
 }
 
 TEST_F(OnTheField, RefusesWithoutNetworkOrStamina) {
