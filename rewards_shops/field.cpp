@@ -145,7 +145,8 @@ Routine Field::Make_Resource(std::string ResourceName) {
     if (resource != nullptr) {
         // Saved with the stamina that it cost.
         const platform::Key<int> owed = keys::in_the_air(resource->name);
-        save().set(owed, core::saturated(core::Whole{save().get_or(owed, 0)} + yield_of(*resource)));
+        save().set(owed,
+                   core::saturated(core::Whole{save().get_or(owed, 0)} + yield_of(*resource)));
     }
 
     for (const FlightStage& stage : flight_stages) {

@@ -1,6 +1,6 @@
+#include "platform/render/bitmap.h"
 #include "platform/services/clock.h"
 #include "platform/services/services.h"
-#include "platform/render/bitmap.h"
 #include "playtest/monkey.h"
 #include "playtest/soundness.h"
 #include "support/recorder.h"

@@ -1,5 +1,5 @@
-#include "playtest/soundness.h"
 #include "rewards_shops/field.h"
+#include "playtest/soundness.h"
 
 #include "core/keys.h"
 #include "platform/render/label.h"

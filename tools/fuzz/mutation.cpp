@@ -18,11 +18,20 @@ constexpr std::array awkward_numbers{
     "0.5"sv,  "1e-40"sv,      "1e38"sv,        "1e999"sv,      "nan"sv,
     "-inf"sv, "2147483647"sv, "-2147483648"sv, "4294967296"sv, "9223372036854775807"sv};
 
-constexpr std::array awkward_words{
-    ""sv,     " "sv,    ","sv,     "\""sv,   "\\"sv,           "\n"sv,          "\r"sv,
-    "\0"sv,   "\xFF"sv, "None"sv,  "none"sv, "true"sv,         "false"sv,       "@."sv,
-    "@.."sv,  "@"sv,    "../"sv,   "${"sv,   "${1 / 0}"sv,     "\xEF\xBB\xBF"sv, "&#0;"sv,
-    "{}"sv,   "<"sv,    "&amp;"sv, "+"sv,    "\xE2\x80\xAE"sv, "."sv};
+constexpr std::array awkward_words{""sv,         " "sv,
+                                   ","sv,        "\""sv,
+                                   "\\"sv,       "\n"sv,
+                                   "\r"sv,       "\0"sv,
+                                   "\xFF"sv,     "None"sv,
+                                   "none"sv,     "true"sv,
+                                   "false"sv,    "@."sv,
+                                   "@.."sv,      "@"sv,
+                                   "../"sv,      "${"sv,
+                                   "${1 / 0}"sv, "\xEF\xBB\xBF"sv,
+                                   "&#0;"sv,     "{}"sv,
+                                   "<"sv,        "&amp;"sv,
+                                   "+"sv,        "\xE2\x80\xAE"sv,
+                                   "."sv};
 
 constexpr std::string_view digits = "0123456789";
 
@@ -57,26 +66,26 @@ private:
         const auto at = [&](Span span, auto make) { replace(span, make()); };
 
         switch (below(12)) {
-        case 0:
-            return at({below(text.size()), 1},
-                      [&] { return std::string(1, static_cast<char>(below(256))); });
-        case 1:
-            return replace({below(text.size()), below(2) == 0 ? below(20) : text.size()}, "");
-        case 2:
-            return at({below(text.size()), 0}, [&] { return any_of(awkward_words); });
-        case 3:
-            return at(field(text), [&] { return any_of(awkward_words); });
-        case 4:
-        case 5:
-            return at(field(text), [&] { return taken(field(donor)); });
-        case 6:
-            return replace(line(text), "");
-        case 7:
-            return at({line(text).start, 0}, [&] { return taken(line(donor)); });
-        case 8:
-            return at({number(text).start, 1}, [&] { return digits.substr(below(10), 1); });
-        default:
-            return at(number(text), [&] { return any_of(awkward_numbers); });
+            case 0:
+                return at({below(text.size()), 1},
+                          [&] { return std::string(1, static_cast<char>(below(256))); });
+            case 1:
+                return replace({below(text.size()), below(2) == 0 ? below(20) : text.size()}, "");
+            case 2:
+                return at({below(text.size()), 0}, [&] { return any_of(awkward_words); });
+            case 3:
+                return at(field(text), [&] { return any_of(awkward_words); });
+            case 4:
+            case 5:
+                return at(field(text), [&] { return taken(field(donor)); });
+            case 6:
+                return replace(line(text), "");
+            case 7:
+                return at({line(text).start, 0}, [&] { return taken(line(donor)); });
+            case 8:
+                return at({number(text).start, 1}, [&] { return digits.substr(below(10), 1); });
+            default:
+                return at(number(text), [&] { return any_of(awkward_numbers); });
         }
     }
 

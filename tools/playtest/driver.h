@@ -15,7 +15,7 @@
 namespace platform {
 class Label;
 struct Bitmap;
-}
+}  // namespace platform
 
 namespace playtest {
 

@@ -49,11 +49,13 @@ void put_back_to_the_middle(platform::Engine& engine) {
         return numbers.begin()[random.range(0, static_cast<int>(numbers.size()))];
     };
     // Most happens at the end of a chapter, and at the very end.
-    const int stage = one_of({random.range(1, core::story_stage_count), core::stages_per_chapter - 1,
-                              core::stages_per_chapter, core::story_stage_count - 1});
+    const int stage =
+        one_of({random.range(1, core::story_stage_count), core::stages_per_chapter - 1,
+                core::stages_per_chapter, core::story_stage_count - 1});
     save.set(keys::Current_Normal_Map_Index, stage);
     save.set(keys::Clear_Normal_Map_Index, stage - 1);
-    const int floor = one_of({1, random.range(1, core::tower_floor_count), core::tower_floor_count});
+    const int floor =
+        one_of({1, random.range(1, core::tower_floor_count), core::tower_floor_count});
     save.set(keys::Current_Tower_Map_Index, floor);
     save.set(keys::Clear_Tower_Map_Index, floor - 1);
     for (const auto& key : {keys::Gold, keys::Iron, keys::Prism, keys::Potion}) {

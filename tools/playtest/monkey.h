@@ -15,7 +15,8 @@ enum class Start {
     RichSave,
     /// The developer's set-up, which owns everything.
     LateSave,
-    /// The same, put back to a random stage and floor, with a random purse and gaps in what it owns.
+    /// The same, put back to a random stage and floor, with a random purse and gaps in what it
+    /// owns.
     MiddleSave,
     SlotMachine,
 };

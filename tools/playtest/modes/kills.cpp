@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "core/keys.h"
+#include "core/scenes.h"
+#include "core/stamina.h"
 #include "platform/services/local/local_services.h"
 #include "platform/services/services.h"
 #include "playtest/child_process.h"
@@ -54,21 +56,23 @@ struct History {
 };
 
 bool is_currency(std::string_view name) {
-    return name == keys::Gold.name() || name == keys::Iron.name() || name == keys::Prism.name();
+    return name == keys::Gold.name() || name == keys::Iron.name() || name == keys::Prism.name() ||
+           name == keys::Stamina.name();
 }
 
 /// Whether more of it can be bought.
 bool is_merchandise(std::string_view name) {
     const std::initializer_list<platform::KeyName> endings{
-        keys::owned(""), keys::level(""), keys::smelting(""), keys::skill_level(""),
-        keys::Potion, keys::AutoAttackItem, keys::AutoPotionItem};
-    const std::initializer_list<platform::KeyName> pools{
-        keys::Stamina, keys::StoryStamina, keys::DailyDungeonStamina, keys::TowerStamina};
+        keys::owned(""),      keys::level(""), keys::smelting(""),   keys::skill_level(""),
+        keys::in_the_air(""), keys::Potion,    keys::AutoAttackItem, keys::AutoPotionItem};
+    const std::initializer_list<platform::KeyName> pools{keys::StoryStamina, keys::TowerStamina};
     return is_currency(name) || std::ranges::count(pools, name, &platform::KeyName::name) > 0 ||
-           std::ranges::any_of(endings, [&](const auto& key) { return name.ends_with(key.name()); });
+           std::ranges::any_of(endings,
+                               [&](const auto& key) { return name.ends_with(key.name()); });
 }
 
-/// A lost upgrade roll buys nothing. A restore and a new game, which load a scene, are no purchases.
+/// A lost upgrade roll buys nothing. A restore and a new game, which load a scene, are no
+/// purchases.
 bool may_lose_money(const platform::Engine& engine) {
     const platform::Object* overlays = engine.find("Reward_Text");
     if (overlays == nullptr || !engine.scene_has_started()) {
@@ -93,7 +97,8 @@ public:
         const std::int64_t finished = perform_until_killed();
         for (std::size_t file = 0; file < file_names.size(); ++file) {
             const History& history = histories_[file];
-            const SaveContents left = contents_of(SaveStore{options_.save_folder / file_names[file]});
+            const SaveContents left =
+                contents_of(SaveStore{options_.save_folder / file_names[file]});
             if (left == history.after(finished)) {
                 continue;
             }
@@ -130,29 +135,37 @@ private:
             if (std::exchange(history.revision, stores[file]->revision()) != history.revision) {
                 history.states[frame] = contents_of(*stores[file]);
                 if (file == 0 && frame > 0 && !may_lose_money(engine)) {
-                    require_goods_with_price(history.after(frame - 1), history.after(frame));
+                    require_goods_with_price(history.after(frame - 1), history.after(frame),
+                                             engine);
                 }
             }
         }
     }
 
     /// A whole frame is not enough when the goods only come in a later one.
-    void require_goods_with_price(const SaveContents& before, const SaveContents& after) {
+    void require_goods_with_price(const SaveContents& before, const SaveContents& after,
+                                  const platform::Engine& engine) {
         std::vector<std::string> paid;
         bool got_something = false;
         for (const auto& [name, value] : after) {
             const auto old = before.find(name);
-            if (old == before.end()) {
-                continue;
-            }
-            if (value < old->second && is_currency(name)) {
+            const bool is_new = old == before.end();
+            if (!is_new && value < old->second && is_currency(name)) {
                 paid.push_back(name);
             }
-            got_something = got_something || (value > old->second && is_merchandise(name));
+            got_something =
+                got_something || ((is_new || value > old->second) && is_merchandise(name));
+        }
+        // All that the lobby sells for prism is refills, and it sells them to a full pool too.
+        if (engine.scene_name() == core::scenes::lobby &&
+            (core::story_stamina.is_full(engine.save()) ||
+             core::tower_stamina.is_full(engine.save()))) {
+            std::erase(paid, keys::Prism.name());
         }
         totals_.purchases += paid.empty() ? 0 : 1;
         if (!paid.empty() && !got_something) {
-            fail("a frame saved a price in {} and nothing that it bought", fmt::join(paid, " and "));
+            fail("a frame saved a price in {} and nothing that it bought",
+                 fmt::join(paid, " and "));
         }
     }
 
@@ -185,7 +198,8 @@ private:
     std::int64_t doomed_frame(platform::Random& random) const {
         const auto& writes = histories_.front().states;
         if (options_.seed % 2 == 0) {
-            return std::next(writes.begin(), random.range(0, static_cast<int>(writes.size())))->first;
+            return std::next(writes.begin(), random.range(0, static_cast<int>(writes.size())))
+                ->first;
         }
         return random.range(0, static_cast<int>(frames_));
     }
@@ -209,6 +223,8 @@ void kill_repeatedly(const Options& given, const std::string& argument) {
             options.save_folder = folder.emplace().path();
             Driver game{options};
             set_up(game, starts[round / rounds_a_save % starts.size()]);
+            // With all the potions that can be counted, buying more would not show.
+            game.engine().save().set(keys::Potion, 0);
         }
         try {
             Round{options, totals}.play();

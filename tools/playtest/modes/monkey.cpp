@@ -82,8 +82,9 @@ std::size_t lasting_objects(const platform::Engine& engine) {
 }
 
 std::size_t copies_among(const std::vector<platform::Object*>& objects) {
-    return std::ranges::count_if(
-        objects, [](const platform::Object* object) { return object->name().ends_with("(Clone)"); });
+    return std::ranges::count_if(objects, [](const platform::Object* object) {
+        return object->name().ends_with("(Clone)");
+    });
 }
 
 class Life {
@@ -120,7 +121,8 @@ private:
         taps_on_arrival_ = monkey_.taps();
         const std::size_t lasting = lasting_objects(game_.engine());
         const auto [first, is_first] = lasting_at_first_.try_emplace(scene_, lasting);
-        crowded_arrivals_ = lasting > first->second + lasting_objects_slack ? crowded_arrivals_ + 1 : 0;
+        crowded_arrivals_ =
+            lasting > first->second + lasting_objects_slack ? crowded_arrivals_ + 1 : 0;
         if (crowded_arrivals_ > most_crowded_arrivals) {
             fail("growth: {} objects outlive a scene, and at first {} did", lasting, first->second);
         }
@@ -149,9 +151,11 @@ private:
         require_at_most("copies among the roots", copies_among(roots), most_copies_together);
         for (const platform::Object* root : roots) {
             root->visit([this](const platform::Object& holder) {
-                if (const auto copies = copies_among(holder.children()); copies > most_copies_together) {
-                    require_at_most("copies in " + holder.path(), copies,
-                                    holder.find<platform::Grid>() ? longest_list : most_copies_together);
+                if (const auto copies = copies_among(holder.children());
+                    copies > most_copies_together) {
+                    require_at_most(
+                        "copies in " + holder.path(), copies,
+                        holder.find<platform::Grid>() ? longest_list : most_copies_together);
                 }
             });
         }
@@ -166,7 +170,8 @@ private:
 
     void require_at_most(std::string_view things, std::size_t count, std::size_t most) const {
         if (count > most) {
-            fail("growth in \"{}\": {} {}, expected at most {}", game_.scene(), count, things, most);
+            fail("growth in \"{}\": {} {}, expected at most {}", game_.scene(), count, things,
+                 most);
         }
     }
 
