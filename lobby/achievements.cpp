@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/game_mode.h"
 #include "core/parser.h"
 #include "core/wallet.h"
 #include "lobby/progress.h"
@@ -13,18 +12,6 @@
 namespace lobby {
 
 namespace keys = core::keys;
-
-namespace {
-
-int count_cleared_dungeons(const platform::SaveStore& save) {
-    int cleared = 0;
-    for (int row = 0; row < core::daily_dungeon_count; ++row) {
-        cleared += save.get(keys::daily_dungeon_cleared(row)) ? 1 : 0;
-    }
-    return cleared;
-}
-
-}  // namespace
 
 void Achievement_Templet::describe(Description<Achievement_Templet> type) {
     DECLARE(type, AchievementID, RewardValue, GetButton, IconImage, Name, CurrentGrade, Aim,

@@ -14,4 +14,12 @@ int count_owned(const platform::SaveStore& save, const core::Table& table,
     }));
 }
 
+int count_cleared_dungeons(const platform::SaveStore& save) {
+    int cleared = 0;
+    for (int row = 0; row < core::daily_dungeon_count; ++row) {
+        cleared += save.get(core::keys::daily_dungeon_cleared(row)) ? 1 : 0;
+    }
+    return cleared;
+}
+
 }  // namespace lobby

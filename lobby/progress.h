@@ -42,4 +42,6 @@ constexpr const char* entry_button_picture(bool open) {
 int count_owned(const platform::SaveStore& save, const core::Table& table,
                 std::string_view id_column);
 
+int count_cleared_dungeons(const platform::SaveStore& save);
+
 }  // namespace lobby

@@ -10,8 +10,6 @@
 namespace playtest {
 namespace {
 
-constexpr double seconds_between_taps = 0.2;
-
 constexpr std::string_view exit_with_pay = "GameManager.Go_Lobby";
 constexpr std::string_view exit_without_pay = "GameManager.Go_Loading_Exit_Combat_Dead";
 constexpr std::string_view stop_taming_marker = "Taming.CheckTiming";

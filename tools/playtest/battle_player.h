@@ -8,6 +8,9 @@
 
 namespace playtest {
 
+/// A person manages five taps a second.
+inline constexpr double seconds_between_taps = 0.2;
+
 /// How a `BattlePlayer` likes to play.
 struct Tactics {
     enum class Boss { Capture, Finish };
