@@ -34,6 +34,11 @@ std::vector<std::string> ranked(const Holdings& holdings, const core::Table& tab
     return ids;
 }
 
+/// A newcomer soon wins its first upgrade steps, so only half of what steps add counts.
+double with_steps(double worth, int per_cent) {
+    return worth * (100 + per_cent) / 200;
+}
+
 }  // namespace
 
 const core::Parser& Holdings::tables() const {
@@ -101,14 +106,13 @@ double Holdings::card_worth(const std::string& card, int budget) const {
     for (const auto& [figure, weight] : weights) {
         worth += weight * core::figure_at_level(tables().character(card), figure, level);
     }
-    return worth * tables().smelting(card).number("CardStatus");
+    return with_steps(worth, tables().smelting(card).number("CardStatus"));
 }
 
-/// Steps are cheap to win back on a new weapon, so only half of what they add counts.
 double Holdings::weapon_worth(const std::string& weapon) const {
     const int attack =
         tables().Weapon_Table_Base[(*this)[keys::level(weapon)] - 1].number("AttackPower");
-    return attack * (100.0 + tables().smelting(weapon).number("WeaponAttackPower"));
+    return with_steps(attack, tables().smelting(weapon).number("WeaponAttackPower"));
 }
 
 int Holdings::grade(const std::string& card) const {

@@ -119,8 +119,8 @@ void Player::buy_packs() {
 // The collections.
 
 void Player::fill_deck() {
-    // A card is judged by what an eighth of all gold so far would make of it.
-    const int budget = habits_.upgrades ? static_cast<int>(accounts_.front().earned / 8) : 0;
+    // A card is judged by what a quarter of all gold so far would make of it.
+    const int budget = habits_.upgrades ? static_cast<int>(accounts_.front().earned / 4) : 0;
     const std::vector<std::string> wanted = holdings_.best_deck(budget);
     int slot = 0;
     for (const std::string& card : wanted) {
