@@ -1,7 +1,10 @@
 // The modes that play a new save by taps alone, and hold the game's balance to its targets.
 
+#include <fstream>
+
 #include "platform/failure.h"
 #include "playtest/mode.h"
+#include "playtest/modes/campaign/chart.h"
 #include "playtest/modes/campaign/player.h"
 #include "playtest/modes/campaign/targets.h"
 
@@ -21,6 +24,14 @@ void play_sensibly(const Options& options, const std::string&) {
     report(judge_sensible_player(play(options, {})));
 }
 
+void play_and_draw(const Options& options, const std::string& path) {
+    const std::vector<Battle> battles = play(options, {});
+    if (!(std::ofstream{path} << progress_chart(battles) << std::flush)) {
+        platform::fail("cannot write \"{}\"", path);
+    }
+    report(judge_sensible_player(battles));
+}
+
 void play_carelessly(const Options& given, const std::string&) {
     Options options = given;
     options.save_folder.clear();
@@ -31,6 +42,8 @@ void play_carelessly(const Options& given, const std::string&) {
 
 const Mode sensible{"--campaign", "", "Plays a new save to the end, as a sensible player would",
                     play_sensibly};
+const Mode charted{"--chart", "FILE", "Plays the campaign and draws its progress as an SVG",
+                   play_and_draw};
 const Mode careless{"--careless", "", "Checks that players who never upgrade are stopped early",
                     play_carelessly};
 

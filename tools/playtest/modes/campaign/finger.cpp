@@ -96,8 +96,8 @@ void Finger::wait_until(const std::function<bool()>& done, std::string_view what
     for (const Control& control : game_.controls()) {
         handlers.insert(control.handler);
     }
-    platform::fail("a dead end in the scene \"{}\", waiting for {}; within reach: {}", game_.scene(),
-                   what, fmt::join(handlers, " "));
+    platform::fail("a dead end in the scene \"{}\", waiting for {}; within reach: {}",
+                   game_.scene(), what, fmt::join(handlers, " "));
 }
 
 bool Finger::close_popup() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "collections/deck.h"
 #include "core/cards.h"
+#include "core/deck_slots.h"
 #include "core/items.h"
 #include "core/parser.h"
 #include "core/pets.h"
@@ -72,7 +72,7 @@ std::vector<std::string> Holdings::best_deck(int budget) const {
         ranked(*this, tables().Character_Base_List, "CharacterID",
                [&](const std::string& card) { return card_worth(card, budget); });
     int slots = 0;
-    while (slots < core::deck_size && collections::is_slot_open(game_.engine().save(), slots)) {
+    while (slots < core::deck_size && core::is_slot_open(slots, stages_cleared() - 1)) {
         ++slots;
     }
     cards.resize(std::min<std::size_t>(cards.size(), slots));
@@ -122,7 +122,8 @@ int Holdings::grade(const std::string& card) const {
 int Holdings::cards_from_grade(int grade) const {
     return static_cast<int>(
         std::ranges::count_if(tables().Character_Base_List, [&](const core::Row& card) {
-            return card.number("Grade") >= grade && (*this)[keys::owned(card.text("CharacterID"))] > 0;
+            return card.number("Grade") >= grade &&
+                   (*this)[keys::owned(card.text("CharacterID"))] > 0;
         }));
 }
 

@@ -228,8 +228,9 @@ void Player::buy_upgrades() {
                                                       : "Pet_Inven.Do_Smelting"};
         show_item(*item);
         pay(roll, keys::Prism);
-        finger_.wait_until([&] { return game_.scene() != core::scenes::team ||
-                                        finger_.find({close_popup}); }, "the roll's result");
+        finger_.wait_until(
+            [&] { return game_.scene() != core::scenes::team || finger_.find({close_popup}); },
+            "the roll's result");
     }
 }
 

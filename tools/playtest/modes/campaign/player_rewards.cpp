@@ -18,8 +18,8 @@ void Player::pass_title() {
     finger_.wait_until(
         [this] {
             if (finger_.find({"Title_DailyRewards.Close_Window"})) {
-                finger_.press({fmt::format("Title_DailyRewards.Button_{}Day",
-                                           holdings_[keys::GetDayCount])});
+                finger_.press(
+                    {fmt::format("Title_DailyRewards.Button_{}Day", holdings_[keys::GetDayCount])});
                 finger_.press({"Title_DailyRewards.Close_Window"});
             }
             return finger_.try_press({"Title.Button_Game"});

@@ -21,10 +21,12 @@ std::string name_of(Place place) {
 std::string describe(const Battle& battle) {
     const char* end = battle.is_won() ? "won" : battle.end == BattleEnd::Defeated ? "fell" : "late";
     std::string line = fmt::format(
-        "day {:2}  {:10}  {:6}  {:4}  {:3.0f} s  potions {:2}  dps {:5}  hp {:5}  weapon {:2}  aim {:4}",
+        "day {:2}  {:10}  {:6}  {:4}  {:3.0f} s  potions {:2}  dps {:5}  hp {:5}  weapon {:2}  aim "
+        "{:4}",
         battle.day, name_of(battle.place),
         battle.attempt > 0 ? fmt::format("try {}", battle.attempt) : "replay", end, battle.seconds,
-        battle.potions, battle.damage_per_second, battle.hit_points, battle.weapon_level, battle.accuracy);
+        battle.potions, battle.damage_per_second, battle.hit_points, battle.weapon_level,
+        battle.accuracy);
     for (std::size_t index = 0; index < currencies.size(); ++index) {
         line += fmt::format("  {} {}", currencies[index].name(), battle.accounts[index].held());
     }
@@ -49,6 +51,12 @@ int most_attempts(Battles battles, GameMode mode) {
         most = std::max(most, battle.place.mode == mode ? battle.attempt : 0);
     }
     return most;
+}
+
+double unspent_per_cent(Battles battles, std::size_t index, std::size_t currency) {
+    const std::int64_t income = std::max<std::int64_t>(1, battles.back().accounts[currency].earned);
+    return 100 * static_cast<double>(battles[index].accounts[currency].held()) /
+           static_cast<double>(income);
 }
 
 Battles during_story(Battles battles) {

@@ -64,6 +64,8 @@ std::string describe(const Battle& battle);
 int places_cleared(Battles battles, core::GameMode mode);
 int losses(Battles battles, core::GameMode mode);
 int most_attempts(Battles battles, core::GameMode mode);
+/// What was left of a currency as that battle began, in per cent of the whole campaign's income.
+double unspent_per_cent(Battles battles, std::size_t index, std::size_t currency);
 /// The battles of every mode up to the story's last clear.
 Battles during_story(Battles battles);
 

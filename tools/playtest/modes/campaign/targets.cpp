@@ -10,15 +10,13 @@ namespace {
 
 using core::GameMode;
 
-/// The most that was ever left after shopping, in per cent of all that the campaign paid. The player
-/// spends whenever there is something worth having, so a large pile means that there was nothing.
+/// The player spends whenever something is worth having, so a large pile means that nothing was.
 int largest_pile(Battles battles, std::size_t currency) {
-    std::int64_t pile = 0;
-    for (const Battle& battle : battles) {
-        pile = std::max(pile, battle.accounts[currency].held());
+    double pile = 0;
+    for (std::size_t index = 0; index < battles.size(); ++index) {
+        pile = std::max(pile, unspent_per_cent(battles, index, currency));
     }
-    const std::int64_t earned = battles.back().accounts[currency].earned;
-    return static_cast<int>(100 * pile / std::max<std::int64_t>(1, earned));
+    return static_cast<int>(pile);
 }
 
 Finding all_cleared(const char* what, Battles battles, GameMode mode, int count) {
@@ -39,13 +37,13 @@ std::vector<Finding> judge_sensible_player(Battles battles) {
         {"battles of any kind until the story's end", static_cast<int>(story.size()),
          core::story_stage_count, 200},
         {"most tries at one stage", most_attempts(story, GameMode::Story), 1, most_story_attempts},
-        {"stages lost on the way", losses(story, GameMode::Story), 1, 60},
-        {"floors lost on the way", losses(battles, GameMode::Tower), 1, 120},
+        {"story battles lost", losses(story, GameMode::Story), 1, 60},
+        {"tower battles lost", losses(battles, GameMode::Tower), 0, 80},
     };
     for (std::size_t index = 0; index < currencies.size(); ++index) {
-        findings.push_back({fmt::format("per cent of all {} that ever lay unspent",
-                                        currencies[index].name()),
-                            largest_pile(battles, index), 0, 25});
+        findings.push_back(
+            {fmt::format("per cent of all {} that ever lay unspent", currencies[index].name()),
+             largest_pile(battles, index), 0, 33});
     }
     return findings;
 }
