@@ -273,7 +273,10 @@ void Batcher::add_glyphs(const TextItem& text, const GlyphGrid& grid, Vec2 offse
             vertices_.push_back({grid.origin + grid.across * point.x + grid.up * point.y,
                                  patch.at(corner), colors[corner.y], 0});
         }
-        extend_batch({.scissor = text.clip, .space = text.space, .texture = patch.page->texture},
+        extend_batch({.scissor = text.clip,
+                      .space = text.space,
+                      .filtered = !grid.aligned,
+                      .texture = patch.page->texture},
                      whole_canvas);
     }
 }
