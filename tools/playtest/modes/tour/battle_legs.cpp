@@ -180,8 +180,8 @@ void realms(Visitor& game) {
         game.put(keys::owned(weapon), 1);
         game.put(keys::Weapon_Equip, weapon);
         game.advance_to(realm * core::stages_per_chapter + 3);
-        // The cards' attacks would hide the monster.
-        for (int position = 0; position < core::deck_size; ++position) {
+        // One sturdy card will do: the attacks of four would hide the monster.
+        for (int position = 1; position < core::deck_size; ++position) {
             game.put(keys::deck(position), core::none);
         }
         enter_chosen_stage(game);
@@ -224,7 +224,7 @@ void taming(Visitor& game) {
         enter_stage(game, stage_with_pet);
         rush_to_slot(game, pet_slot);
         if (catches) {
-            game.stop("wild_pet");
+            game.glimpse("wild_pet", 0.4);
         }
         rush_to(game, "Taming.CheckTiming");
         if (catches) {

@@ -75,7 +75,8 @@ void gamble(Visitor& game) {
     game.stop("machine");
     game.rolls({winning_draw});
     game.visit("Slot_machine.Spinning", "spinning", 0.5);
-    game.stop("win", 2.3);
+    game.wait_for_object("Win");
+    game.stop("win", 0.1);
 }
 
 }  // namespace playtest::tour

@@ -67,8 +67,12 @@ void Visitor::go(std::string_view handler, int index) {
 }
 
 void Visitor::go_to_object(std::string_view name) {
-    await(name, [&] { return engine().find(name) != nullptr; });
+    wait_for_object(name);
     tap(point_of(*engine().find(name)));
+}
+
+void Visitor::wait_for_object(std::string_view name) {
+    await(name, [&] { return engine().find(name) != nullptr; });
 }
 
 void Visitor::wait_for(std::string_view handler) {

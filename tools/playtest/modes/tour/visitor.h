@@ -33,6 +33,7 @@ public:
     void go(std::string_view handler, int index = 0);
     void go_to_object(std::string_view name);
     void wait_for(std::string_view handler);
+    void wait_for_object(std::string_view name);
     void wait_for_scene(std::string_view name);
     bool offers(std::string_view handler) const;
 
