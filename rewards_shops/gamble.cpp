@@ -38,7 +38,10 @@ void Slot_machine::describe(Description<Slot_machine> type) {
     DECLARE(type, Speed, MakingSimbol, Simbol_Reel_i, SimbolImageSet_1, ChoiceSimbol, SimbolMax,
             MakingSimbolParent, Spinstatus_1, Spinstatus_2, Spinstatus_3, SimbolSpinCount,
             BingGoSpinCount, RegenPoint, MakePoint, j, ReelIndex, ChoiceBingGoSimbolCombination,
-            BingGoPro, BingGobool, slot_ui, GgambakTime, DotBox, SlotMainMassage, Whirr);
+            BingGoPro, BingGobool, slot_ui, GgambakTime, DotBox, SlotMainMassage, Whirr,
+            BeforeChoice, BingGoSimbolCombination);
+    DECLARE(type, Simbol_Reel, Simbol_Reel_1, Simbol_Reel_2, Simbol_Reel_3, MakingSimbolPosition,
+            SimbolSpinCountString, SpininReel, test);
     DECLARE(type, Spinning, SpiningReelChoice, Move, Make, PositionSimbolRight, Result, Ggambak);
 }
 
@@ -60,7 +63,6 @@ void Slot_machine::Spinning() {
     if (BingGobool) {
         ChoiceBingGoSimbolCombination = random().range(0, winning_symbols);
     }
-    slot_ui->lock_bet(true);
     Whirr->play();
 }
 
@@ -78,9 +80,9 @@ void Slot_machine::on_frame() {
     }
 }
 
-void Slot_machine::SpiningReelChoice(int SpininReel) {
-    if (SpininReel >= 1 && SpininReel <= reel_count) {
-        Move(SpininReel - 1);
+void Slot_machine::SpiningReelChoice(int reel_number) {
+    if (reel_number >= 1 && reel_number <= reel_count) {
+        Move(reel_number - 1);
     }
 }
 
@@ -129,6 +131,7 @@ void Slot_machine::Make(int reel) {
     symbol.set_scale(symbol_scale);
     ReelIndex[reel]->SimbolPosition.at(Simbol_Reel_i[reel]) = symbol;
     ++SimbolSpinCount[reel];
+    BeforeChoice = ChoiceSimbol;
 }
 
 void Slot_machine::stop_reel(int reel) {
@@ -140,7 +143,6 @@ void Slot_machine::stop_reel(int reel) {
         return;
     }
     Whirr->stop();
-    slot_ui->lock_bet(false);
     Result();
     if (BingGobool) {
         platform::play_sound(engine(), {"slots/win"});
@@ -178,6 +180,8 @@ void Slot_machine::PositionSimbolRight(int reel) {
 
 void Slot_machine::Result() {
     core::add_to(slot_ui->Curgold, core::Whole{slot_ui->Betgold} * (BingGobool ? win_factor : -1));
+    // The bet may have been raised above the gold while the reels turned.
+    slot_ui->Curgold = std::max(slot_ui->Curgold, 0);
 }
 
 Routine Slot_machine::Ggambak() {

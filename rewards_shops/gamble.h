@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/center_message.h"
@@ -20,6 +21,9 @@ enum class SpinStatus { Ing, Stop };
 constexpr std::string_view enumerators(SpinStatus) {
     return "Ing Stop";
 }
+using SpinStatus_1 = SpinStatus;
+using SpinStatus_2 = SpinStatus;
+using SpinStatus_3 = SpinStatus;
 
 /// The symbols of one reel. At rest they stand a unit apart, the first lowest.
 class ReelPosition : public Behaviour {
@@ -40,7 +44,7 @@ public:
 
     void Spinning();
     /// Moves reel 1, 2 or 3 by one frame.
-    void SpiningReelChoice(int SpininReel);
+    void SpiningReelChoice(int reel_number);
 
     // These count the reels from 0.
     void Move(int reel);
@@ -71,26 +75,49 @@ public:
     /// Heard while the third reel turns.
     Ref<platform::AudioSource> Whirr;
 
-    SpinStatus Spinstatus_1 = SpinStatus::Stop;
-    SpinStatus Spinstatus_2 = SpinStatus::Stop;
-    SpinStatus Spinstatus_3 = SpinStatus::Stop;
+    SpinStatus_1 Spinstatus_1 = SpinStatus::Stop;
+    SpinStatus_2 Spinstatus_2 = SpinStatus::Stop;
+    SpinStatus_3 Spinstatus_3 = SpinStatus::Stop;
     /// Made since the reel last stopped.
     PerReel<int> SimbolSpinCount{};
     /// The slot that is being refilled.
     PerReel<int> Simbol_Reel_i{};
-    /// The reel that is being moved, and the symbol that was made last.
+    /// The reel that is being moved.
     int j = 0;
+    /// The symbol that is being made, and the one that was made last.
     int ChoiceSimbol = 0;
-    /// The spin's draw, whether it wins, and its row of three alike: row 0 is symbol 1.
+    int BeforeChoice = 0;
+    /// The spin's draw, whether it wins, and its row of `BingGoSimbolCombination`.
     float BingGoPro = 0;
     bool BingGobool = false;
     int ChoiceBingGoSimbolCombination = 0;
+    /// The winning lines. All reels plant the middle symbol, and the last row is never drawn.
+    std::array<PerReel<int>, 10> BingGoSimbolCombination{{{1, 1, 1},
+                                                          {2, 2, 2},
+                                                          {3, 3, 3},
+                                                          {4, 4, 4},
+                                                          {5, 5, 5},
+                                                          {6, 6, 6},
+                                                          {7, 7, 7},
+                                                          {8, 8, 8},
+                                                          {9, 9, 9},
+                                                          {10, 10, 10}}};
+
+    // A scene may set these, but they have no part in the play.
+    std::vector<std::vector<Ref<Object>>> Simbol_Reel;
+    std::vector<Ref<Object>> Simbol_Reel_1, Simbol_Reel_2, Simbol_Reel_3;
+    Ref<Object> MakingSimbolPosition;
+    std::string SimbolSpinCountString;
+    int SpininReel = 1;
+    int test = 0;
 
 private:
     void on_frame() override;
 
     SpinStatus& status(int reel);
-    int winning_symbol() const { return ChoiceBingGoSimbolCombination + 1; }
+    int winning_symbol() const {
+        return BingGoSimbolCombination.at(ChoiceBingGoSimbolCombination)[1];
+    }
     /// Gives whether the reel came to its stop.
     bool lower(int reel, float distance);
     void stop_reel(int reel);

@@ -3,7 +3,6 @@
 #include "core/whole.h"
 #include "platform/render/label.h"
 #include "platform/scene/describe.h"
-#include "platform/widgets/button.h"
 
 namespace rewards_shops {
 namespace {
@@ -20,7 +19,7 @@ void show_if_changed(platform::Label& label, int amount, std::optional<int>& sho
 }  // namespace
 
 void Slot_UI::describe(Description<Slot_UI> type) {
-    DECLARE(type, L_CurGold, L_BetGold, Bet_Buttons, Curgold, Betgold);
+    DECLARE(type, L_CurGold, L_BetGold, Curgold, Betgold);
     DECLARE(type, Bet_Up, BET_Down);
 }
 
@@ -35,12 +34,6 @@ void Slot_UI::Bet_Up() {
 
 void Slot_UI::BET_Down() {
     Betgold = std::max(Betgold, bet_step) - bet_step;
-}
-
-void Slot_UI::lock_bet(bool locked) {
-    for (const Ref<platform::Button>& button : Bet_Buttons) {
-        button->set_interactable(!locked);
-    }
 }
 
 }  // namespace rewards_shops

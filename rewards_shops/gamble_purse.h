@@ -1,13 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "rewards_shops/vocabulary.h"
-
-namespace platform {
-class Button;
-}
 
 namespace rewards_shops {
 
@@ -19,12 +14,9 @@ public:
     void Bet_Up();
     /// Stops at 0.
     void BET_Down();
-    /// Greys the bet buttons, so that a stake stands while the reels turn.
-    void lock_bet(bool locked);
 
     Ref<platform::Label> L_CurGold;
     Ref<platform::Label> L_BetGold;
-    std::vector<Ref<platform::Button>> Bet_Buttons;
     int Curgold = 0;
     int Betgold = 0;
 

@@ -69,7 +69,6 @@ TEST(Gamble, ALossCostsTheBetAndNeverLooksLikeAWin) {
     rolls.resize(1 + 16 + 24 + 32, 4);
     game.rolls(rolls);
     game.press(spin);
-    EXPECT_FALSE(game.can_press("Slot_UI.Bet_Up"));
     game.wait_until([&] { return game.machine().Spinstatus_2 == SpinStatus::Stop; });
     EXPECT_EQ(game.purse().Curgold, 20000);
     game.wait_for_rest();
@@ -105,6 +104,19 @@ TEST(Gamble, TheBetStopsAtZeroAndMayNotExceedTheGold) {
     game.purse().Curgold = 1000;
     game.press(spin);
     EXPECT_EQ(game.machine().Spinstatus_3, SpinStatus::Ing);
+}
+
+TEST(Gamble, SettlesAtTheBetAsItStandsAndTakesNoMoreThanThereIs) {
+    for (const auto& [draw, gold_before, gold_after] :
+         {std::tuple{70, 5000, 11000}, {69, 5000, 3000}, {69, 1000, 0}}) {
+        Gambler game;
+        game.purse().Curgold = gold_before;
+        game.rolls({draw});
+        game.press(spin);
+        game.press("Slot_UI.Bet_Up");
+        game.wait_for_rest();
+        EXPECT_EQ(game.purse().Curgold, gold_after) << draw << " with " << gold_before;
+    }
 }
 
 TEST(Gamble, OneReelCanBeNudged) {
