@@ -6,6 +6,8 @@
 #include "core/items.h"
 #include "core/online.h"
 #include "core/stamina.h"
+#include "core/tween.h"
+#include "core/vfx.h"
 #include "core/wallet.h"
 #include "core/whole.h"
 #include "platform/audio/sound.h"
@@ -54,9 +56,10 @@ const Field::Resource* Field::find_resource(std::string_view name) {
 
 void Field::describe(Description<Field> type) {
     CenterMessage::describe(type);
-    DECLARE(type, Stamina_Label, LeftTime_Label, LeftTime, SpendTime, Prism_Yield, Potion_Yield,
-            Gold_Yield, Iron_Yield, Prism_Parent, Potion_Parent, Gold_Parent, Iron_Parent,
-            PrismVector, PotionVector, GoldVector, IronVector, Resource_Ins, ResourceImage);
+    DECLARE(type, VFX, Tween, Stamina_Label, LeftTime_Label, LeftTime, SpendTime, Prism_Yield,
+            Potion_Yield, Gold_Yield, Iron_Yield, Prism_Parent, Potion_Parent, Gold_Parent,
+            Iron_Parent, PrismVector, PotionVector, GoldVector, IronVector, Resource_Ins,
+            ResourceImage);
     DECLARE(type, Potion_1_Control_1, Potion_1_Control_2, Potion_1_Control_Node2,
             Potion_2_Control_Node1, Potion_2_Control_1, Potion_2_Control_2, Potion_2_Control_Node2,
             Potion_3_Control_Node1, Potion_3_Control_1, Potion_3_Control_2, Potion_3_Control_Node2,
@@ -66,6 +69,7 @@ void Field::describe(Description<Field> type) {
 }
 
 void Field::on_start() {
+    VFX = find<core::VFX>("VFX");
     show_stamina();
     for (const Resource& resource : resources) {
         // The game was killed while these were in the air.

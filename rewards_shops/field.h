@@ -8,6 +8,11 @@
 #include "core/center_message.h"
 #include "rewards_shops/vocabulary.h"
 
+namespace core {
+class Tween;
+class VFX;
+}  // namespace core
+
 namespace platform {
 class Sprite;
 }
@@ -33,6 +38,9 @@ public:
     bool OK_Internet();
     /// Raises a saved number by `Value` in ten steps, showing each.
     Routine Up_Value(Ref<platform::Label> uilabel, std::string Variable, int Value);
+
+    Ref<core::VFX> VFX;
+    Ref<core::Tween> Tween;
 
     Ref<platform::Label> Stamina_Label;
     Ref<platform::Label> LeftTime_Label;

@@ -86,6 +86,8 @@ void Tapjoy_Field::describe(Description<Tapjoy_Field> type) {
     DECLARE(type, TatalGet_PrismTapjoy);
     DECLARE(type, Prepare_Tapjoy, Open_TapjoyOfferWall, Get_Current_PrismTapjoy,
             CheckCurrect_PrismTapjoy, ShowRewardedAd);
+    DECLARE(type, HandleAwardCurrencyResponseFailure, HandleSpendCurrencyResponseFailure,
+            HandleGetCurrencyBalanceResponseFailure);
 }
 
 platform::OfferWall& Tapjoy_Field::wall() const {

@@ -1,5 +1,7 @@
 #include "rewards_shops/random_box.h"
 
+#include <utility>
+
 #include "core/csv_reader.h"
 #include "core/items.h"
 #include "core/whole.h"
@@ -33,27 +35,24 @@ RandomBox::RandomBox(const core::Table& table, BoxKind kind) {
     if (table.empty()) {
         platform::fail("{}: the box is empty", table.address());
     }
-    int ProNu = 0;
     for (const core::Row& row : table) {
         const int label = row.number("Count");
         if (groups_.empty() || label != table[row.index() - 1].number("Count")) {
             groups_.emplace_back();
-            ProNu = 0;
         }
         const int weight = row.number("Account");
         if (weight < 1) {
             row.refuse("Account", "is below 1");
         }
-        core::add_to(ProNu, weight);
 
         Group& group = groups_.back();
         if (kind == BoxKind::Rolled) {
             group.entries.push_back(
-                {row.text("ItemID"), ProNu, row.number("Min"), row.number("Max")});
+                {row.text("ItemID"), weight, row.number("Min"), row.number("Max")});
             group.keep_chance = row.number("Probability");
         } else {
             const int amount = row.number("Number");
-            group.entries.push_back({row.text("ItemID"), ProNu, amount, amount});
+            group.entries.push_back({row.text("ItemID"), weight, amount, amount});
         }
     }
 }
@@ -69,17 +68,21 @@ RandomBox RandomBox::load(const platform::Engine& engine, std::string_view id, B
     return {table, kind};
 }
 
-std::size_t RandomBox::Group::pick(platform::Random& random) const {
+std::size_t RandomBox::Group::pick(platform::Random& random, int& ProNu) const {
+    ProNu = 0;
+    for (const Entry& entry : entries) {
+        core::add_to(ProNu, entry.weight);
+    }
     // The draw never reaches the total, so the last row wins with its weight less one.
-    const int drawn = random.range(1, entries.back().running_weight);
+    int left = random.range(1, std::exchange(ProNu, 0));
     std::size_t picked = 0;
-    while (picked + 1 < entries.size() && entries[picked].running_weight < drawn) {
-        ++picked;
+    while (picked + 1 < entries.size() && left > entries[picked].weight) {
+        left -= entries[picked++].weight;
     }
     return picked;
 }
 
-std::vector<Prize> RandomBox::draw(platform::Random& random, int cleared_stage,
+std::vector<Prize> RandomBox::draw(platform::Random& random, int& ProNu, int cleared_stage,
                                    bool scale_all) const {
     std::vector<Prize> prizes;
     for (const Group& group : groups_) {
@@ -87,7 +90,7 @@ std::vector<Prize> RandomBox::draw(platform::Random& random, int cleared_stage,
         for (const Entry& entry : group.entries) {
             amounts.push_back(random.range(entry.least, entry.bound));
         }
-        const std::size_t picked = group.pick(random);
+        const std::size_t picked = group.pick(random, ProNu);
         Prize prize{group.entries[picked].id, amounts[picked]};
         if (scale_all || &group == &groups_.back()) {
             prize.amount = core::saturated(prize.amount * lot_size(prize.id, cleared_stage));
@@ -99,10 +102,10 @@ std::vector<Prize> RandomBox::draw(platform::Random& random, int cleared_stage,
     return prizes;
 }
 
-std::vector<Prize> RandomBox::draw_direct(platform::Random& random) const {
+std::vector<Prize> RandomBox::draw_direct(platform::Random& random, int& ProNu) const {
     std::vector<Prize> prizes;
     for (const Group& group : groups_) {
-        const Entry& picked = group.entries[group.pick(random)];
+        const Entry& picked = group.entries[group.pick(random, ProNu)];
         prizes.push_back({picked.id, picked.least});
     }
     return prizes;

@@ -32,16 +32,17 @@ public:
 
     /// Draws an amount for each row, and at the end of each group the row and whether it is kept.
     /// Gold and iron grow with `cleared_stage` in the last group, or in all with `scale_all`.
-    std::vector<Prize> draw(platform::Random& random, int cleared_stage, bool scale_all) const;
+    /// Each group's weights are summed in `ProNu`, which is 0 again once the group has closed.
+    std::vector<Prize> draw(platform::Random& random, int& ProNu, int cleared_stage,
+                            bool scale_all) const;
 
     /// One prize from every group, in its fixed amount. For a box of `BoxKind::Direct`.
-    std::vector<Prize> draw_direct(platform::Random& random) const;
+    std::vector<Prize> draw_direct(platform::Random& random, int& ProNu) const;
 
 private:
     struct Entry {
         std::string id;
-        /// Its weight and those of the rows above it in the group.
-        int running_weight = 0;
+        int weight = 0;
         int least = 0;
         /// Excluded, unless it equals `least`.
         int bound = 0;
@@ -51,7 +52,7 @@ private:
         /// Out of 9999.
         int keep_chance = 0;
 
-        std::size_t pick(platform::Random& random) const;
+        std::size_t pick(platform::Random& random, int& ProNu) const;
     };
 
     std::vector<Group> groups_;

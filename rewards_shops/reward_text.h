@@ -92,6 +92,8 @@ public:
     // The box window: what was drawn, and how much of it has been revealed.
     std::vector<std::string> ChoiceItemName;
     std::vector<int> ChoiceItemNumber;
+    /// The weight of the group that is being drawn.
+    int ProNu = 0;
     int OpenCount = 0;
     Ref<Object> MainUI_Here;
     Ref<Object> Randombox_Ob;

@@ -44,7 +44,7 @@ void Reward_Text::Open_RandomBox(std::string_view RandomboxID, Ref<Object> MainU
     }
     const std::vector<Prize> prizes =
         RandomBox::load(engine(), RandomboxID)
-            .draw(random(), save().get(core::keys::Clear_Normal_Map_Index),
+            .draw(random(), ProNu, save().get(core::keys::Clear_Normal_Map_Index),
                   MainUI->name() == lobby_screen);
     ChoiceItemName.clear();
     ChoiceItemNumber.clear();

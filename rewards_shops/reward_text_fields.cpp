@@ -13,7 +13,7 @@ void Reward_Text::describe(Description<Reward_Text> type) {
     CenterMessage::describe(type);
     DECLARE(type, Parser, StatusManager, RewardFX, GlobalFunctionZorv, BackGroundButton, Whitening,
             audiosource, audioclip);
-    DECLARE(type, ChoiceItemName, ChoiceItemNumber, OpenCount, MainUI_Here, Randombox_Ob,
+    DECLARE(type, ChoiceItemName, ChoiceItemNumber, ProNu, OpenCount, MainUI_Here, Randombox_Ob,
             Button_Randombox, OpenNext, Confirm_Ob);
     DECLARE(type, Open_Ob, OpenItemBack, OpenItemIcon, StarGrid_Templet, CombatType, ItemNameInGrid,
             Open_Parent, Open_Ob_Parent, OpenItem_inGrid, Cover_Ob, Cover_Parent);

@@ -1,6 +1,7 @@
 #include "rewards_shops/shop.h"
 
 #include "core/holders.h"
+#include "core/tween.h"
 #include "core/vfx.h"
 #include "core/wallet.h"
 #include "platform/audio/audio_source.h"
@@ -22,14 +23,21 @@ constexpr int eleven_cards_price = 2700;
 constexpr float slide_seconds = 0.4f;
 constexpr float quick_slide_seconds = 0.2f;
 
+void show_price(const std::vector<Ref<platform::Label>>& labels, int price) {
+    for (const Ref<platform::Label>& label : labels) {
+        label->set_text(std::to_string(price));
+    }
+}
+
 }  // namespace
 
 void Shop::describe(Description<Shop> type) {
     CenterMessage::describe(type);
-    DECLARE(type, Reward_Text, VFX, test_ui, Main, HeroTap, Bulluchi, Left_Ob, Right_Ob, Left_In,
-            Right_In, Left_Out, Right_Out, Select_Background, Manu, LuckyBox, PrsimAGold,
-            PackageBox, Medal, ChoiceItemName, ChoiceItemNumber, OpenItem_inGrid, BuyWindow,
-            Open_Ob_Parent, OpenBox, Ene_Ob, Open_FX1, Open_FX2, audiosource, OpenSound);
+    DECLARE(type, Reward_Text, VFX, Tween, OneCard_Prices, ElevenCards_Prices, test_ui, Main,
+            HeroTap, Bulluchi, Left_Ob, Right_Ob, Left_In, Right_In, Left_Out, Right_Out,
+            Select_Background, Manu, LuckyBox, PrsimAGold, PackageBox, Medal, ChoiceItemName,
+            ChoiceItemNumber, OpenItem_inGrid, BuyWindow, Open_Ob_Parent, OpenBox, Ene_Ob, Open_FX1,
+            Open_FX2, audiosource, OpenSound);
     DECLARE(type, Select_HeroTap, Select_PackageTap, Select_PrismTap, Select_PotionTap,
             Select_HeroTap_C, Select_PackageTap_C, Select_PrismTap_C, Select_PotionTap_C,
             OpenWindow, Open_LuckyBox, Open_PrismAGold, Open_PackageBox, Open_Medal, Show_Main);
@@ -43,6 +51,8 @@ void Shop::on_start() {
     Reward_Text = find<rewards_shops::Reward_Text>("Reward_Text");
     VFX = find<core::VFX>("VFX");
     test_ui->set_text("test_2");
+    show_price(OneCard_Prices, one_card_price);
+    show_price(ElevenCards_Prices, eleven_cards_price);
 }
 
 // Tabs and pages.

@@ -9,8 +9,9 @@
 #include "rewards_shops/vocabulary.h"
 
 namespace core {
+class Tween;
 class VFX;
-}
+}  // namespace core
 
 namespace rewards_shops {
 
@@ -57,6 +58,7 @@ public:
 
     Ref<rewards_shops::Reward_Text> Reward_Text;
     Ref<core::VFX> VFX;
+    Ref<core::Tween> Tween;
     /// Tells a developer how far the screen's start got.
     Ref<platform::Label> test_ui;
 
@@ -67,6 +69,9 @@ public:
     std::array<Ref<Object>, 3> Left_Ob, Right_Ob;
     Ref<Object> Left_In, Right_In, Left_Out, Right_Out;
     std::array<Ref<Object>, 4> Select_Background;
+
+    /// On the packs' buttons.
+    std::vector<Ref<platform::Label>> OneCard_Prices, ElevenCards_Prices;
 
     // The pages and their menu.
     Ref<Object> Manu;

@@ -37,7 +37,7 @@ void Shop_Buywindow::describe(Description<Shop_Buywindow> type) {
     BoxOnSale::describe(type);
     DECLARE(type, Parser, Reward_Text, BuyButtonWindow, Shop_UI, good_Number, Price_int,
             Open_Window, Open_Parent, Open_Ob, OpenItemIcon, ColorBound, OpenItemName,
-            OpenItemAmount, OpenCount);
+            OpenItemAmount, ProNu, OpenCount);
     DECLARE(type, Button_Open_RandomBox, Open_RandomBox, Close_BuyButton);
 }
 
@@ -88,7 +88,7 @@ void Shop_Buywindow::Open_RandomBox() {
         return;
     }
     const std::vector<Prize> prizes =
-        RandomBox::load(engine(), RandomboxID, BoxKind::Direct).draw_direct(random());
+        RandomBox::load(engine(), RandomboxID, BoxKind::Direct).draw_direct(random(), ProNu);
     for (const Prize& prize : prizes) {
         core::credit(save(), prize_key(prize.id), prize.amount);
         shop.ChoiceItemName.push_back(prize.id);
@@ -108,21 +108,23 @@ void Shop_Buywindow::Open_RandomBox() {
 }
 
 Object& Shop_Buywindow::add_entry(const Prize& prize) {
+    Object& icon = OpenItemIcon->object();
+    const Vec3 face_scale = icon.scale();
     OpenItemIcon->try_set_picture(prize_icon(prize.id));
     if (core::kind_of(prize.id) == core::ItemKind::Character) {
         if (const Rarity* rarity = find_rarity(Parser->character(prize.id).text("Rarity"))) {
             ColorBound->color = rarity->frame;
         }
-    }
-    if (OpenItemIcon->picture) {
-        OpenItemIcon->object().set_scale(natural_sprite_scale);
-        OpenItemIcon->object().set_scale({icon_extent / OpenItemIcon->world_rect().size(), 1});
+    } else if (OpenItemIcon->picture) {
+        icon.set_scale(natural_sprite_scale);
+        icon.set_scale({icon_extent / OpenItemIcon->world_rect().size(), 1});
     }
     OpenItemName->set_term(prize_term(prize.id));
     OpenItemAmount->set_text(fmt::format("+{}", prize.amount));
 
     Object& entry = Open_Ob->copy(Open_Parent.get());
     entry.hide();
+    icon.set_scale(face_scale);
     return entry;
 }
 

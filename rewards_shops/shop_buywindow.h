@@ -45,6 +45,8 @@ public:
     Ref<platform::Image> ColorBound;
     Ref<platform::Label> OpenItemName;
     Ref<platform::Label> OpenItemAmount;
+    /// The weight of the group that is being drawn.
+    int ProNu = 0;
     /// How many of its prizes the shop has revealed.
     int OpenCount = 0;
 

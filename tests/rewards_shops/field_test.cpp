@@ -116,6 +116,13 @@ TEST_F(OnTheField, RefusesWithoutNetworkOrStamina) {
     EXPECT_EQ(game.saved(keys::Prism), 0);
 }
 
+TEST_F(OnTheField, ShowsAPlainMessageForFourSeconds) {
+    game.call("Field.Send_CenterMassage", "Harvest time");
+    EXPECT_TRUE(game.shows("Harvest time"));
+    EXPECT_NEAR(game.wait_until([&] { return !game.find<Field>().CenterMassage_Text->is_shown(); }),
+                4, 0.1);
+}
+
 TEST_F(OnTheField, RaisesAValueInTenStepsRoundingHalvesToEven) {
     game.set(keys::Gold, 100);
     auto& field = game.find<Field>();
@@ -164,6 +171,22 @@ TEST_F(OnTheField, OnlyTheGrowthOfTheWallsBalanceIsPaid) {
     wall.HandleOnRewardRequest(wall.offerwallPlacement, reward, "Prism", 5);
     EXPECT_TRUE(purchase.completed && reward.completed);
     EXPECT_EQ(game.saved(keys::Prism), 35);
+}
+
+TEST_F(OnTheField, TheWallsOtherNewsPaysNothing) {
+    auto& wall = game.find<Tapjoy_Field>();
+    const auto revision = game.engine().save().revision();
+    wall.HandleAwardCurrencyResponse("Prism", 50);
+    wall.HandleSpendCurrencyResponse("Prism", 40);
+    wall.HandleVideoStart(wall.offerwallPlacement);
+    wall.HandleVideoComplete(wall.offerwallPlacement);
+    wall.HandleVideoError(wall.offerwallPlacement, "cut off");
+    wall.HandlePlacementRequestFailure(wall.offerwallPlacement, "cut off");
+    for (const char* request : {"AwardCurrency", "SpendCurrency", "GetCurrencyBalance"}) {
+        game.call(fmt::format("Tapjoy_Field.Handle{}ResponseFailure", request), "cut off");
+    }
+    game.wait(3);
+    EXPECT_EQ(game.engine().save().revision(), revision);
 }
 
 TEST_F(OnTheField, OnlyAFinishedVideoPays) {

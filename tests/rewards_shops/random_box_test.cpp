@@ -34,21 +34,23 @@ TEST(RandomBox, DrawsEveryAmountThenThePickThenTheKeep) {
         {{1, 2, 3, 81, 501, 4, 1, 1, 5, 1, 1}, {{"D", 4}}},
     };
     platform::Random random{1};
+    int ProNu = 0;
     for (const auto& [rolls, expected] : cases) {
         random.force(rolls);
-        EXPECT_EQ(box_of(rows).draw(random, 0, true), expected);
+        EXPECT_EQ(box_of(rows).draw(random, ProNu, 0, true), expected);
     }
     random.force({80, 1, 1});
-    EXPECT_EQ(box_of(rows, BoxKind::Direct).draw_direct(random),
+    EXPECT_EQ(box_of(rows, BoxKind::Direct).draw_direct(random, ProNu),
               (Prizes{{"B", 12}, {"D", 14}, {"E", 15}}));
 }
 
 TEST(RandomBox, NeverDrawsAnUpperBound) {
     const RandomBox box = box_of("1,A,1,2,4,0\n1,B,1,7,7,0\n1,C,1,1,1,9999\n");
     platform::Random random{1};
+    int ProNu = 0;
     std::set<std::string> seen;
     for (int round = 0; round < 30'000; ++round) {
-        const Prize prize = box.draw(random, 0, true).at(0);
+        const Prize prize = box.draw(random, ProNu, 0, true).at(0);
         seen.insert(prize.id + std::to_string(prize.amount));
     }
     EXPECT_EQ(seen, (std::set<std::string>{"A2", "A3", "B7"}));
@@ -61,8 +63,9 @@ TEST(RandomBox, GrowsGoldAndIronWithTheStory) {
                                                      {-1, true, 3000, 42},
                                                      {1'000'000, true, 2147483647, 12'000'054}};
     platform::Random random{1};
+    int ProNu = 0;
     for (const auto& [stage, scale_all, gold, iron] : cases) {
-        EXPECT_EQ(box.draw(random, stage, scale_all),
+        EXPECT_EQ(box.draw(random, ProNu, stage, scale_all),
                   (Prizes{{"Gold", gold}, {"Prism", 2}, {"Iron", iron}}));
     }
 }
@@ -91,8 +94,9 @@ TEST(RandomBox, EveryShippedBoxOpensAndEachRowCanBeWon) {
                 EXPECT_GT(row.number("Probability"), 0) << id;
             }
             platform::Random random{1};
+            int ProNu = 0;
             random.force(std::vector(group + 1, draw));
-            EXPECT_EQ(box.draw_direct(random).at(group).id, item) << id;
+            EXPECT_EQ(box.draw_direct(random, ProNu).at(group).id, item) << id;
             EXPECT_GE(row.number("Min"), 1) << id << " " << item;
             EXPECT_TRUE(game.engine().resources().find(prize_icon(item) + ".png")) << item;
 

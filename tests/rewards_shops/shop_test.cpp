@@ -63,6 +63,7 @@ TEST(Shop, EachPackCostsItsPriceAndRevealsItsCards) {
         for (const auto& [cards, price] : {std::pair{1, 270}, {11, 2700}}) {
             const std::string pack = fmt::format("Shop.{}_{}", family, cards);
             SCOPED_TRACE(pack);
+            EXPECT_TRUE(game.shows(std::to_string(price)));
             game.set(keys::Prism, price - 1);
             game.press(pack);
             EXPECT_TRUE(game.shows("NotEnoughPrism"));
@@ -203,6 +204,8 @@ TEST(Shop, AMedalGivesFixedAmountsAndRevealsThemOneAPress) {
             EXPECT_FALSE(game.can_press("Shop.End_Button"));
             game.press("Shop.Open_Button");
             EXPECT_TRUE(entry->is_shown());
+            game.wait(0.5);
+            EXPECT_NEAR(entry->find_downward<platform::Sprite>()->world_rect().size().x, 148, 1);
         }
         EXPECT_EQ(shop.OpenItem_inGrid[0]->find_below("Rim")->get<platform::Image>().color,
                   Color::bytes(231, 124, 25));
