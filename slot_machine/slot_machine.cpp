@@ -33,7 +33,8 @@ void SlotMachine::describe(Description<SlotMachine> type) {
             countList, highlightCounter, isHighlight);
     DECLARE(type, ReadyPayTable, ClosePayTable, DoSpin, ToggleAuto, PlusBet, MinusBet, SetBet,
             GoMenu, Spin, DoRoll, SetMoney, PlusMoney, SetWin, SetFreeSpins, DisplayFreeSpins,
-            DisplayFxTitle, ClearHighlight, ClearChoice);
+            DisplayFxTitle, ClearHighlight, ClearChoice, InitArena, InitPayTable, InitLabels,
+            TweenMoneyUpdate);
 }
 
 void SlotMachine::on_start() {

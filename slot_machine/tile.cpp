@@ -23,7 +23,7 @@ constexpr float throb_seconds = 0.1f;
 void Tile::describe(Description<Tile> type) {
     DECLARE(type, slotMachine, idx, height, _type, tf, sprites, shapeRenderer, choideRenderer,
             lineScript, isMove);
-    DECLARE(type, SetTileType, MoveTo, SetChoice, UnSetChoice, ShowChoice);
+    DECLARE(type, SetTileType, GetTileType, MoveTo, SetChoice, UnSetChoice, ShowChoice);
 }
 
 void Tile::on_create() {

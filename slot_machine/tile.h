@@ -30,7 +30,7 @@ public:
     bool isMove = false;
 
     void SetTileType(int type);
-    int GetTileType() const { return _type; }
+    int GetTileType() { return _type; }
 
     /// Where a position lies in the reel's space.
     Vec3 place_of(float position) const { return {0, 0, position * height}; }

@@ -176,6 +176,16 @@ TEST(SlotMachine, ASpinIsSettledAtTheBetItBeganWith) {
     EXPECT_EQ(game.slots().totalBet, 25);
 }
 
+TEST(SlotMachine, AWinAtTheLimitOfTheMoneyDoesNotWrapRound) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Machine game;
+    game.call("SlotMachine.SetMoney", most - 1);
+    game.spin_to(score_of_32);
+    game.wait(0.6);
+    EXPECT_EQ(game.slots().money, most);
+    EXPECT_EQ(game.slots().moneyLabel->text(), "2,147,483,647");
+}
+
 TEST(SlotMachine, RefusesASpinWhileRollingOrShortOfMoney) {
     Machine game;
     game.rig(nothing);
