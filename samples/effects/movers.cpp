@@ -106,9 +106,8 @@ void Camera_Size::on_frame() {
     distance += engine().system<platform::Input>().axis("Mouse ScrollWheel") * distance_per_notch;
     distance =
         glm::clamp(distance, static_cast<float>(distanceMin), static_cast<float>(distanceMax));
-    Ref {
-        platform::Camera::find_main(engine())
-        } -> half_height = distance;
+    const Ref<platform::Camera> camera = platform::Camera::find_main(engine());
+    camera->half_height = distance;
 }
 
 }  // namespace samples

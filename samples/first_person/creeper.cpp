@@ -26,6 +26,7 @@ constexpr float turn_rate = 8;
 void creeper::describe(Description<creeper> type) {
     DECLARE(type, hitpoints, oldhitpoints, walkspeed, runspeed, viewangle, viewdistance,
             attackdistance, wanderRadius, wanderTimer, timer, spawnobject, hurtSounds, mask);
+    DECLARE(type, agent, animator, myaudio, player);
     DECLARE(type, Damage, Attack);
 }
 

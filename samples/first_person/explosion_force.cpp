@@ -10,7 +10,7 @@ namespace samples {
 using namespace platform;
 
 void explosionForce::describe(Description<explosionForce> type) {
-    DECLARE(type, radius, power, waitTime, damage, explodeSounds);
+    DECLARE(type, radius, power, waitTime, damage, explodeSounds, myaudio);
 }
 
 void explosionForce::on_create() {

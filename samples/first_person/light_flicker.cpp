@@ -10,7 +10,7 @@ namespace samples {
 using namespace platform;
 
 void Lightflicker::describe(Description<Lightflicker> type) {
-    DECLARE(type, minFlickerIntensity, maxFlickerIntensity, randomintensity);
+    DECLARE(type, minFlickerIntensity, maxFlickerIntensity, randomintensity, mylight);
 }
 
 void Lightflicker::on_start() {

@@ -41,8 +41,8 @@ constexpr float faintest_pain = 1.0f / 255;
 }  // namespace
 
 void playercontroller::describe(Description<playercontroller> type) {
-    DECLARE(type, mycamera, recoilCamera, jumpHeight, jumpinterval, nextjump, gravity, speed,
-            normalspeed, runspeed, crouchspeed);
+    DECLARE(type, mycamera, reference, recoilCamera, jumpHeight, jumpinterval, nextjump, gravity,
+            speed, normalspeed, runspeed, crouchspeed);
     DECLARE(type, normalHeight, crouchHeight, crouching, camerahighposition, cameralowposition,
             cameranextposition, cameranewpositionY, mask);
     DECLARE(type, forward, right, moveDirection, targetDirection, targetVelocity, localvelocity,
@@ -171,9 +171,8 @@ void playercontroller::take_posture(bool crouched) {
 }
 
 void playercontroller::settle_view() {
-    Object& view = Ref<Camera> {
-        Camera::find_main(engine())
-        } -> object();
+    const Ref<Camera> camera = Camera::find_main(engine());
+    Object& view = camera->object();
     const Vec3 place = view.position();
     cameranewpositionY = approach(place.y, cameranextposition, view_settle_rate * frame_time());
     view.set_position({place.x, cameranewpositionY, place.z});

@@ -54,7 +54,7 @@ void HandWeapon::describe(Description<HandWeapon> type) {
             retractPos);
     DECLARE(type, readyAnim, idleAnim, fireAnim, reloadAnim, hideAnim);
     DECLARE(type, readySound, fireSound, emptySound, myAudioSource, fireAudioSource);
-    DECLARE(type, grenadethrower, player);
+    DECLARE(type, grenadethrower, player, playercontrol);
     DECLARE(type, onstart, doNormal, pickAmmo, setThrowGrenade);
 }
 

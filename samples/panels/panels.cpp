@@ -16,10 +16,10 @@ void check_all(platform::Engine& engine, std::initializer_list<platform::AnyRef>
 }  // namespace
 
 void UiButtonList::describe(Description<UiButtonList> type) {
-    DECLARE(type, _buttons, CheckFieldsIsNotNull);
+    DECLARE(type, _buttons, GetLength, GetButton, CheckFieldsIsNotNull);
 }
 
-Ref<platform::Button> UiButtonList::GetButton(int index) const {
+Ref<platform::Button> UiButtonList::GetButton(int index) {
     if (index < 0 || index >= GetLength()) {
         fail("{} out of max {}", index, GetLength());
     }
@@ -140,7 +140,8 @@ static void redirect_references(UiRadio& field, const platform::CopyMap& map) {
 }
 
 void GuiRadioBtn::describe(Description<GuiRadioBtn> type) {
-    DECLARE(type, _radios, Select);
+    DECLARE(type, _radios);
+    platform::declare(type, "RefreshRadioMusic", &GuiRadioBtn::select);
 }
 
 void GuiRadioBtn::on_create() {
@@ -150,7 +151,8 @@ void GuiRadioBtn::on_create() {
     }
     for (int index = 0; index < std::ssize(_radios); ++index) {
         _radios[index].Init(engine());
-        _radios[index].Button->click.push_back(platform::binding_to(*this, "Select", index));
+        _radios[index].Button->click.push_back(
+            platform::binding_to(*this, "RefreshRadioMusic", index));
     }
     RefreshRadioMusic(_radios, 0);
 }

@@ -17,9 +17,9 @@ public:
 
     std::vector<Ref<platform::Button>> _buttons;
 
-    int GetLength() const { return static_cast<int>(_buttons.size()); }
+    int GetLength() { return static_cast<int>(_buttons.size()); }
     /// An index outside the list is a failure.
-    Ref<platform::Button> GetButton(int index) const;
+    Ref<platform::Button> GetButton(int index);
     void CheckFieldsIsNotNull();
 };
 
@@ -113,7 +113,8 @@ public:
 
 private:
     void on_create() override;
-    void Select(int index) { RefreshRadioMusic(_radios, index); }
+    /// What a radio's button calls.
+    void select(int index) { RefreshRadioMusic(_radios, index); }
 };
 
 }  // namespace samples

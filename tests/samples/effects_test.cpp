@@ -61,6 +61,26 @@ TEST_F(Effects, MoversFollowTheirSettings) {
                 2.2 + 0.25 * std::sin(2 * game.engine().time()), 1e-3);
 }
 
+TEST_F(Effects, EachSliderOfTheMoversSetsItsOwnFigure) {
+    open_page(2);
+    for (const auto& [type, setter, field] : {std::tuple{"RotatePerFrame", "AdjustSpeed", "speed"},
+                                              {"RotatePerPoint", "AdjustPoint_x", "point_x"},
+                                              {"RotatePerPoint", "AdjustPoint_y", "point_y"},
+                                              {"RotatePerPoint", "AdjustPoint_z", "point_z"},
+                                              {"CameraZoom", "AdjustPosition_X", "position_X"},
+                                              {"CameraZoom", "AdjustPosition_Y", "position_Y"},
+                                              {"CameraZoom", "AdjustPosition_Z", "position_Z"}}) {
+        const std::string figure = fmt::format("{}.{}", type, field);
+        game.set(figure, "1234");
+        for (const playtest::Control& slider : game.controls()) {
+            if (slider.handler == fmt::format("{}.{}", type, setter)) {
+                game.drag(slider.point, slider.point + Vec2{40, 0});
+            }
+        }
+        EXPECT_NE(game.get(figure).number(), 1234) << setter;
+    }
+}
+
 TEST_F(Effects, TheWheelZoomsWithinBounds) {
     for (auto [notches, size] : {std::pair{-9.0f, 20}, {1.0f, 15}, {9.0f, 3}}) {
         game.wheel(notches);
@@ -118,9 +138,12 @@ TEST_F(Effects, TheBrowserLeafsRoundAndATimedEffectFadesAway) {
     EXPECT_FALSE(game.object("Sun").is_shown() || game.object("Robot").is_shown());
 }
 
-TEST_F(Effects, TheFirstDigitLoadsTheBootScene) {
-    game.key("1", true);
-    EXPECT_EQ(game.scene(), "Boot");
+TEST_F(Effects, TheDigitsLoadTheFirstTwoScenes) {
+    for (const auto& [digit, scene] : {std::pair{"2", "Title"}, {"1", "Boot"}}) {
+        game.load("Sample_Effects");
+        game.key(digit, true);
+        EXPECT_EQ(game.scene(), scene);
+    }
 }
 
 }  // namespace

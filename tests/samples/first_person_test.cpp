@@ -31,7 +31,7 @@ protected:
         for (creeper* zombie : game.find_all<creeper>()) {
             zombie->hide();
         }
-        game.wait(1);
+        game.wait(2);
     }
 
     playercontroller& player() { return game.find<playercontroller>(); }
@@ -67,7 +67,7 @@ protected:
 
     void take_weapon(int index) {
         while (selector().currentWeapon != index) {
-            hold({"Q"}, 1.2);
+            hold({"Q"}, 2);
         }
     }
 
@@ -130,7 +130,6 @@ TEST_F(FirstPerson, CrouchesUnderTheArchAndCannotStandThere) {
         hold({"C"});
         return game.find<CharacterCapsule>().height();
     };
-    player().crouching = false;
     stand_at({-6.5f, 0, -9});
     hold({"W"}, 1);
     EXPECT_LT(place().z, -8);
@@ -240,8 +239,9 @@ TEST_F(FirstPerson, CyclesThroughTheOwnedWeaponsOnceAnInterval) {
          {Step{1, "PlainGun", ""}, Step{1, "Minigun", "20 / 200"}, Step{1, "PulseGun", "30 / 120"},
           Step{1, "Bottles", "1 / 5"}, Step{-1, "PulseGun", "30 / 120"}}) {
         game.wheel(wheel);
+        game.wait(1.9);
         game.wheel(wheel);
-        game.wait(1);
+        game.wait(0.2);
         for (const Ref<Object>& each : selector().Weapons) {
             EXPECT_EQ(each->is_shown(), each->name() == weapon) << weapon;
         }

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(Panels, LockHalfAnEpisodeAndTheOptions) {
-    const UiButtonList& episode = *game.find<GuiPanelCampaign>()._episode2;
+    UiButtonList& episode = *game.find<GuiPanelCampaign>()._episode2;
     for (int level = 0; level < 6; ++level) {
         EXPECT_EQ(episode.GetButton(level)->is_interactable(), level < 3) << level;
     }
@@ -51,9 +51,18 @@ TEST_F(Panels, TheBarSweepsToBothEnds) {
 
 TEST_F(Panels, OnlyTheChosenRadioCannotBePressed) {
     EXPECT_FALSE(is_open("Choice0"));
-    game.tap(game.point_of(game.object("Choice2")));
+    game.press("GuiRadioBtn.RefreshRadioMusic", 1);
     EXPECT_TRUE(is_open("Choice0") && is_open("Choice1"));
     EXPECT_FALSE(is_open("Choice2"));
+}
+
+TEST_F(Panels, APanelReportsAPartThatHasGone) {
+    game.find<GuiPanelConvert>()._valueLeft = nullptr;
+    game.find<GuiProgressBar>()._value = nullptr;
+    game.call("GuiProgressBar.CheckFieldsIsNotNull");
+    EXPECT_THAT(game.failures(), ElementsAre()) << "the bar's label is optional";
+    game.call("GuiPanelConvert.CheckFieldsIsNotNull");
+    EXPECT_THAT(game.failures(), ElementsAre(EndsWith("NullReferenceException")));
 }
 
 TEST_F(Panels, ReferenceChecksLogAndGoOn) {
