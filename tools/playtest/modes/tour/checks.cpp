@@ -41,6 +41,11 @@ std::string fault_of(const Label& label) {
     if (!label.fits()) {
         return fmt::format("lacks a glyph or overflows {} x {}", label.size.x, label.size.y);
     }
+    if (const float size = label.layout().font_size;
+        size < std::min(label.font_size, smallest_text)) {
+        return fmt::format("must shrink to {} pixels to fit {} x {}", size, label.size.x,
+                           label.size.y);
+    }
     return {};
 }
 
