@@ -32,6 +32,9 @@ constexpr float units_per_em = 64 * PANGO_SCALE;
 /// How far below the middle of a line its baseline lies, in ems: half a capital's height.
 constexpr float baseline_drop = 0.35f;
 
+/// The distance between baselines, in ems, that keeps the marks of tall letters apart.
+constexpr float tall_line_spacing = 1.4f;
+
 constexpr float shrink_step = 0.94f;
 constexpr float tolerance = 0.5f;
 
@@ -49,6 +52,44 @@ FontOptions unhinted() {
 template <class Alignment>
 float fraction(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
+}
+
+/// Arabic, Thai and Vietnamese letters reach far above and below their line.
+bool has_tall_letters(const char* text) {
+    constexpr gunichar first_vietnamese = 0x1EA0;
+    constexpr gunichar last_vietnamese = 0x1EF9;
+    for (; *text; text = g_utf8_next_char(text)) {
+        const gunichar letter = g_utf8_get_char(text);
+        const GUnicodeScript script = g_unichar_get_script(letter);
+        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI ||
+            (letter >= first_vietnamese && letter <= last_vietnamese)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Korean is read word by word, but by default a line may end after any syllable.
+void keep_korean_words_whole(const char* text, PangoAttrList* attributes) {
+    const char* word = text;
+    bool is_korean = false;
+    for (const char* at = text;; at = g_utf8_next_char(at)) {
+        if (*at && !g_ascii_isspace(*at)) {
+            is_korean |= g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
+            continue;
+        }
+        if (is_korean) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = static_cast<guint>(word - text);
+            whole->end_index = static_cast<guint>(at - text);
+            pango_attr_list_insert(attributes, whole);
+        }
+        if (!*at) {
+            return;
+        }
+        word = at + 1;
+        is_korean = false;
+    }
 }
 
 }  // namespace
@@ -86,21 +127,22 @@ struct Typesetter::Fonts {
         const Owned<char, g_free> valid{
             g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))};
         pango_layout_set_text(layout.get(), valid.get(), -1);
-        tighten_fours(valid.get());
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
+        tighten_fours(valid.get(), attributes.get());
+        keep_korean_words_whole(valid.get(), attributes.get());
+        pango_layout_set_attributes(layout.get(), attributes.get());
     }
 
     /// The typeface leaves so much room around a 4 that 440 would read as two numbers.
-    void tighten_fours(std::string_view text) {
+    static void tighten_fours(std::string_view text, PangoAttrList* attributes) {
         constexpr double spacing_in_ems = -0.07;
-        const Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
         for (std::size_t at = text.find('4'); at != text.npos; at = text.find('4', at + 1)) {
             PangoAttribute* tighter =
                 pango_attr_letter_spacing_new(static_cast<int>(spacing_in_ems * units_per_em));
             tighter->start_index = static_cast<guint>(at);
             tighter->end_index = static_cast<guint>(at + 1);
-            pango_attr_list_insert(attributes.get(), tighter);
+            pango_attr_list_insert(attributes, tighter);
         }
-        pango_layout_set_attributes(layout.get(), attributes.get());
     }
 
     /// Breaks the text into lines at `size` and answers its extent.
@@ -114,6 +156,26 @@ struct Typesetter::Fonts {
             ems = {std::max(ems.x, width_of(line)), ems.y + format.line_spacing};
         }
         return ems * size;
+    }
+
+    float line_gaps() const {
+        return static_cast<float>(pango_layout_get_line_count(layout.get()) - 1);
+    }
+
+    /// What to add between lines so that tall letters keep clear of each other, as far as the box
+    /// has room to spare.
+    float extra_leading(const TextFormat& format, float size, float height) const {
+        const float gaps = line_gaps();
+        if (gaps == 0 || !has_tall_letters(pango_layout_get_text(layout.get()))) {
+            return 0;
+        }
+        const float wanted = (tall_line_spacing - format.line_spacing) * size;
+        const float room = format.box.y > 0 ? (format.box.y - height) / gaps : wanted;
+        return std::max(std::min(wanted, room), 0.0f);
+    }
+
+    static bool runs_right_to_left(const GSList* line) {
+        return static_cast<const PangoLayoutLine*>(line->data)->resolved_dir == PANGO_DIRECTION_RTL;
     }
 
     const GSList* lines() const { return pango_layout_get_lines_readonly(layout.get()); }
@@ -188,6 +250,8 @@ TextLayout Typesetter::lay_out(std::string_view text, const TextFormat& format) 
         extent = fonts_->measure(format, size, PANGO_WRAP_WORD_CHAR);
     }
     result.fits = !overflows(extent);
+    const float leading = fonts_->extra_leading(format, size, extent.y);
+    extent.y += leading * fonts_->line_gaps();
     result.box = {format.box.x > 0 ? format.box.x : extent.x,
                   format.box.y > 0 ? format.box.y : extent.y};
 
@@ -195,9 +259,12 @@ TextLayout Typesetter::lay_out(std::string_view text, const TextFormat& format) 
     result.bounds = Rect::around((result.box - extent) * lean, extent);
     float baseline = result.bounds.max.y - (0.5f + baseline_drop) * size;
     for (const GSList* line = fonts_->lines(); line; line = line->next) {
-        const float indent = (extent.x - Fonts::width_of(line) * size) * fraction(format.align);
+        // The block stays at its side of the box, but right-to-left lines all begin at its right.
+        const bool flush_right = lean.x < 0 && Fonts::runs_right_to_left(line);
+        const float indent =
+            (extent.x - Fonts::width_of(line) * size) * (flush_right ? 1 : fraction(format.align));
         fonts_->place_line(line, {result.bounds.min.x + indent, baseline}, result);
-        baseline -= format.line_spacing * size;
+        baseline -= format.line_spacing * size + leading;
         ++result.lines;
     }
     return result;

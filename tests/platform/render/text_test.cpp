@@ -48,5 +48,29 @@ TEST(Text, RightToLeftScriptBeginsOnTheRight) {
     EXPECT_GT(word.glyphs.back().position.x, word.glyphs.front().position.x);
 }
 
+TEST(Text, RightToLeftLinesBeginOneBelowTheOther) {
+    const TextLayout layout = Typesetter{}.lay_out("אבגדה\nא", {.align = Align::Left});
+    EXPECT_NEAR(layout.glyphs.back().position.x, layout.glyphs[4].position.x, 0.5f);
+}
+
+TEST(Text, TallLettersSpreadTheirLinesAsFarAsTheBoxAllows) {
+    Typesetter typesetter;
+    for (const auto& [text, box_height, height] :
+         {std::tuple{"a\nb", 200.0f, 80.0f}, {"ที่\nปู่", 200, 96}, {"ที่\nปู่", 85, 85}}) {
+        const TextLayout layout =
+            typesetter.lay_out(text, {.size = 40, .box = {200, box_height}, .line_spacing = 1});
+        EXPECT_NEAR(layout.bounds.size().y, height, 0.01f) << text;
+        EXPECT_EQ(layout.font_size, 40);
+    }
+}
+
+TEST(Text, KoreanBreaksBetweenWords) {
+    // There is room for the first word and half of the second.
+    const TextLayout layout =
+        Typesetter{}.lay_out("무한의 수호자들", {.size = 40, .box = {230, 0}});
+    ASSERT_EQ(layout.lines, 2);
+    EXPECT_EQ(layout.glyphs[layout.glyphs.size() - 4].position.y, layout.glyphs.back().position.y);
+}
+
 }  // namespace
 }  // namespace platform
