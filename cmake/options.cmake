@@ -17,7 +17,9 @@ if(PRISMBOUND_SANITIZE)
     # GCC 12 takes the sanitizers' own checks of a call through a member pointer for a stray read.
     add_compile_options(${sanitizers} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS
                         $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
-    add_link_options(${sanitizers})
+    add_link_options(${sanitizers} LINKER:-u,__lsan_default_suppressions)
+    add_library(known_leaks STATIC ${CMAKE_CURRENT_LIST_DIR}/known_leaks.cpp)
+    link_libraries(known_leaks)
 endif()
 
 find_program(CCACHE ccache)

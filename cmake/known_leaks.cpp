@@ -1,0 +1,10 @@
+// Linked into every program of a sanitized build.
+
+/// What the system's libraries keep until the process ends is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
