@@ -10,16 +10,16 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t most_particles = 2000;
+constexpr int most_particles = 2000;
 constexpr float shortest_round = 0.01f;
 
 /// Calls `each` with those of the times `start`, `start + period` ... that lie from `from` up to
-/// `to`.
+/// `to`, but with no more of them than there can be particles.
 template <class Each>
 void for_each_beat(double start, double period, double from, double to, Each each) {
-    for (auto beat = static_cast<long>(std::max(0.0, std::ceil((from - start) / period)));
-         start + static_cast<double>(beat) * period < to; ++beat) {
-        each(start + static_cast<double>(beat) * period);
+    double beat = std::max(0.0, std::ceil((from - start) / period));
+    for (int left = most_particles; left > 0 && start + beat * period < to; --left, ++beat) {
+        each(start + beat * period);
     }
 }
 
@@ -77,7 +77,7 @@ void Emitter::catch_up(const EmitterSettings& settings, const Matrix& matrix) {
     }
     for_each_beat(start_, std::max(settings.duration, 2 * shortest_round), from,
                   settings.loop ? to : std::min(to, start_ + shortest_round), [&](double time) {
-                      for (int i = 0; i < settings.burst; ++i) {
+                      for (int i = 0; i < std::min(settings.burst, most_particles); ++i) {
                           give_birth(settings, matrix, time);
                       }
                   });
@@ -86,7 +86,7 @@ void Emitter::catch_up(const EmitterSettings& settings, const Matrix& matrix) {
 
 void Emitter::give_birth(const EmitterSettings& settings, const Matrix& matrix, double time) {
     const float life = between(settings.life);
-    if (now_ >= time + life || particles_.size() >= most_particles) {
+    if (now_ >= time + life || std::ssize(particles_) >= most_particles) {
         return;
     }
     constexpr Range either_way{-0.5f, 0.5f};

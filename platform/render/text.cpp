@@ -28,6 +28,8 @@ constexpr const char* families =
 
 /// All text is shaped at one size and then scaled, so each font is opened only once.
 constexpr float units_per_em = 64 * PANGO_SCALE;
+/// Far beyond any screen, and within what a whole number of units can hold.
+constexpr float widest_line_ems = 10'000;
 
 /// How far below the middle of a line its baseline lies, in ems: half a capital's height.
 constexpr float baseline_drop = 0.35f;
@@ -149,8 +151,8 @@ struct Typesetter::Fonts {
     Vec2 measure(const TextFormat& format, float size, PangoWrapMode breaks) {
         const bool wraps = format.wrap && format.box.x > 0;
         pango_layout_set_wrap(layout.get(), breaks);
-        pango_layout_set_width(layout.get(),
-                               wraps ? static_cast<int>(format.box.x / size * units_per_em) : -1);
+        const float line_ems = std::min(format.box.x / size, widest_line_ems);
+        pango_layout_set_width(layout.get(), wraps ? static_cast<int>(line_ems * units_per_em) : -1);
         Vec2 ems{0, 1 - format.line_spacing};
         for (const GSList* line = lines(); line; line = line->next) {
             ems = {std::max(ems.x, width_of(line)), ems.y + format.line_spacing};

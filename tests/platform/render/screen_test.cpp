@@ -142,6 +142,16 @@ TEST(Drawing, ACameraDrawsItsLayersBetweenThePanels) {
     EXPECT_EQ(Camera::find_main(scene.engine()), nullptr);
 }
 
+TEST(Drawing, AbsurdNumbersInASceneStillGiveAPicture) {
+    Sandbox scene{R"(
+            <Label name="Wide" at="0 300" text="Far and wide" size="2147483647 58"/>
+            <Particles name="Flood" picture="white" rate="1e30" burst="2147483647" loop="true" speed="0"
+              life="5" size="10" fade_out="0"/>)",
+                  files};
+    scene.wait(1);
+    expect_pixels(shot(scene), {{{0, 0}, white}});
+}
+
 TEST(Drawing, ParticlesFlyWhetherOrNotAnyoneLooksAndThenClearUp) {
     Sandbox scene{R"(
             <Object name="Spark"><Particles picture="white" burst="1" spread="0" direction="0" speed="200"
