@@ -52,7 +52,7 @@ constexpr int short_stay_taps = 200;
 // How far things may grow. Lists, overlays and effects come and go within these bounds.
 constexpr int acts_between_counts = 20;
 /// Copies that are made and never destroyed pile up under one parent.
-constexpr std::size_t most_copies_together = 80;
+constexpr std::size_t most_siblings = 80;
 constexpr std::size_t longest_list = 400;
 /// An open overlay adds to what outlives a scene, but not on so many arrivals in a row.
 constexpr int most_crowded_arrivals = 8;
@@ -79,12 +79,6 @@ std::size_t lasting_objects(const platform::Engine& engine) {
         }
     }
     return count;
-}
-
-std::size_t copies_among(const std::vector<platform::Object*>& objects) {
-    return std::ranges::count_if(objects, [](const platform::Object* object) {
-        return object->name().ends_with("(Clone)");
-    });
 }
 
 class Life {
@@ -148,14 +142,12 @@ private:
 
     void count() {
         const auto& roots = game_.engine().roots();
-        require_at_most("copies among the roots", copies_among(roots), most_copies_together);
+        require_at_most("roots", roots.size(), most_siblings);
         for (const platform::Object* root : roots) {
             root->visit([this](const platform::Object& holder) {
-                if (const auto copies = copies_among(holder.children());
-                    copies > most_copies_together) {
-                    require_at_most(
-                        "copies in " + holder.path(), copies,
-                        holder.find<platform::Grid>() ? longest_list : most_copies_together);
+                if (const std::size_t children = holder.children().size(); children > most_siblings) {
+                    require_at_most("children of " + holder.path(), children,
+                                    holder.find<platform::Grid>() ? longest_list : most_siblings);
                 }
             });
         }
