@@ -152,7 +152,8 @@ struct Typesetter::Fonts {
         const bool wraps = format.wrap && format.box.x > 0;
         pango_layout_set_wrap(layout.get(), breaks);
         const float line_ems = std::min(format.box.x / size, widest_line_ems);
-        pango_layout_set_width(layout.get(), wraps ? static_cast<int>(line_ems * units_per_em) : -1);
+        pango_layout_set_width(layout.get(),
+                               wraps ? static_cast<int>(line_ems * units_per_em) : -1);
         Vec2 ems{0, 1 - format.line_spacing};
         for (const GSList* line = lines(); line; line = line->next) {
             ems = {std::max(ems.x, width_of(line)), ems.y + format.line_spacing};

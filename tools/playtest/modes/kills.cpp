@@ -32,6 +32,7 @@ using platform::fail;
 using platform::SaveStore;
 
 constexpr int taps_a_round = 300;
+constexpr int fullest_purse = 10'000'000;
 constexpr int rounds_a_save = 10;
 constexpr std::array starts{Start::LateSave, Start::RichSave, Start::MiddleSave, Start::NewSave};
 constexpr auto time_between_rounds = std::chrono::hours{5};
@@ -223,8 +224,11 @@ void kill_repeatedly(const Options& given, const std::string& argument) {
             options.save_folder = folder.emplace().path();
             Driver game{options};
             set_up(game, starts[round / rounds_a_save % starts.size()]);
-            // With all the potions that can be counted, buying more would not show.
-            game.engine().save().set(keys::Potion, 0);
+            // A gain would not show in a purse that is as full as a number can be.
+            SaveStore& save = game.engine().save();
+            for (const auto& key : {keys::Gold, keys::Iron, keys::Prism, keys::Potion}) {
+                save.set(key, std::min(save.get(key), fullest_purse));
+            }
         }
         try {
             Round{options, totals}.play();

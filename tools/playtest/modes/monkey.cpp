@@ -54,10 +54,9 @@ constexpr int acts_between_counts = 20;
 /// Copies that are made and never destroyed pile up under one parent.
 constexpr std::size_t most_siblings = 80;
 constexpr std::size_t longest_list = 400;
-/// An open overlay adds to what outlives a scene, but not on so many arrivals in a row.
+/// An open overlay or a battle under way crowds an arrival, but not so many arrivals in a row.
 constexpr int most_crowded_arrivals = 8;
-constexpr std::size_t lasting_objects_slack = 20;
-constexpr std::size_t most_routines_on_arrival = 100;
+constexpr std::size_t arrival_slack = 20;
 constexpr std::size_t most_routines = 500;
 constexpr std::size_t most_texture_bytes = 64 << 20;
 
@@ -113,14 +112,18 @@ private:
     void arrive() {
         scene_ = game_.scene();
         taps_on_arrival_ = monkey_.taps();
-        const std::size_t lasting = lasting_objects(game_.engine());
-        const auto [first, is_first] = lasting_at_first_.try_emplace(scene_, lasting);
-        crowded_arrivals_ =
-            lasting > first->second + lasting_objects_slack ? crowded_arrivals_ + 1 : 0;
+        const Stats now{.objects = lasting_objects(game_.engine()),
+                        .routines = game_.stats().routines};
+        const auto [entry, is_first] = first_arrivals_.try_emplace(scene_, now);
+        const Stats& first = entry->second;
+        const bool is_crowded = now.objects > first.objects + arrival_slack ||
+                                now.routines > first.routines + arrival_slack;
+        crowded_arrivals_ = is_crowded ? crowded_arrivals_ + 1 : 0;
         if (crowded_arrivals_ > most_crowded_arrivals) {
-            fail("growth: {} objects outlive a scene, and at first {} did", lasting, first->second);
+            fail(
+                "growth: \"{}\" begins with {} lasting objects and {} routines, at first {} and {}",
+                scene_, now.objects, now.routines, first.objects, first.routines);
         }
-        require_at_most("routines on arrival", game_.stats().routines, most_routines_on_arrival);
         if (is_first) {
             list_bound_handlers();
         }
@@ -145,7 +148,8 @@ private:
         require_at_most("roots", roots.size(), most_siblings);
         for (const platform::Object* root : roots) {
             root->visit([this](const platform::Object& holder) {
-                if (const std::size_t children = holder.children().size(); children > most_siblings) {
+                if (const std::size_t children = holder.children().size();
+                    children > most_siblings) {
                     require_at_most("children of " + holder.path(), children,
                                     holder.find<platform::Grid>() ? longest_list : most_siblings);
                 }
@@ -175,7 +179,7 @@ private:
             set_up(game_, start_);
         }
         scene_.clear();
-        lasting_at_first_.clear();
+        first_arrivals_.clear();
     }
 
     void list_bound_handlers() {
@@ -198,7 +202,7 @@ private:
     int taps_on_arrival_ = 0;
     int crowded_arrivals_ = 0;
     /// By scene, since the last restart.
-    std::map<std::string, std::size_t> lasting_at_first_;
+    std::map<std::string, Stats> first_arrivals_;
 };
 
 void print(const Coverage& coverage) {
