@@ -8,7 +8,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-                  sdl2 glesv2 pangocairo openal sqlite3 pugixml libcurl bullet stb libpng)
+                  sdl2 glesv2 pangocairo openal sqlite3 pugixml libcurl bullet libdeflate)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)

@@ -4,10 +4,10 @@
 packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libpango1.0-dev libcairo2-dev libpng-dev librsvg2-dev
+    libpango1.0-dev libcairo2-dev libdeflate-dev librsvg2-dev
     fonts-quicksand fonts-noto-core fonts-wqy-microhei
     libopenal-dev libsqlite3-dev libpugixml-dev libcurl4-openssl-dev
-    libbullet-dev librecast-dev libglm-dev libstb-dev
+    libbullet-dev librecast-dev libglm-dev
     libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,10 +1,9 @@
 #include "platform/render/bitmap.h"
 
-#include <png.h>
-#include <stb_image_write.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <fstream>
@@ -12,40 +11,25 @@
 
 #include "platform/failure.h"
 #include "platform/render/picture.h"
+#include "platform/render/png.h"
 #include "platform/resources/resources.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int channels = 4;
-constexpr int full = 255;
+constexpr int full = Pixel::full;
 
 std::uint8_t scaled(int channel, int opacity) {
     return static_cast<std::uint8_t>((channel * opacity + full / 2) / full);
 }
 
-/// Straight into the bitmap, since touching fresh memory costs as much as decoding does.
-Bitmap decode_png(const ResourceFile& file) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const auto check = [&](int succeeded) {
-        if (succeeded == 0) {
-            fail("{}: not a readable picture ({})", file.address, image.message);
-        }
-    };
-    check(png_image_begin_read_from_file(&image, file.path.c_str()));
-    const bool see_through = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
-    check(png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr));
-    if (see_through) {
-        for (Pixel& pixel : bitmap.pixels) {
-            if (const std::uint8_t a = pixel.a; a != full) {
-                pixel = {scaled(pixel.r, a), scaled(pixel.g, a), scaled(pixel.b, a), a};
-            }
-        }
+Bitmap read_png(const ResourceFile& file) {
+    std::optional<Bitmap> bitmap = decode_png(file.read());
+    if (!bitmap) {
+        fail("{}: not a picture as the build bakes them", file.address);
     }
-    return bitmap;
+    return std::move(*bitmap);
 }
 
 Bitmap paint_shape(const PictureInfo& picture) {
@@ -61,6 +45,21 @@ Bitmap paint_shape(const PictureInfo& picture) {
 
 std::uint32_t bits_of(Pixel pixel) {
     return std::bit_cast<std::uint32_t>(pixel);
+}
+
+Pixel pixel_of(std::uint32_t bits) {
+    return std::bit_cast<Pixel>(bits);
+}
+
+/// Every other channel has room to carry, so two channels are summed at a time.
+Pixel mean_of(Pixel a, Pixel b, Pixel c, Pixel d) {
+    constexpr std::uint32_t every_other = 0x00ff00ff;
+    constexpr std::uint32_t rounding = 0x00020002;
+    const auto mean = [&](int shift) {
+        const auto two = [shift](Pixel pixel) { return bits_of(pixel) >> shift & every_other; };
+        return ((two(a) + two(b) + two(c) + two(d) + rounding) / 4 & every_other) << shift;
+    };
+    return pixel_of(mean(0) | mean(8));
 }
 
 constexpr auto kind_marks = static_cast<std::uint8_t>(Coverage::Kind::Mixed);
@@ -109,21 +108,18 @@ Pixel Pixel::of(Color color) {
 }
 
 Bitmap Bitmap::load(const PictureInfo& picture) {
-    return picture.shape ? paint_shape(picture) : decode_png(*picture.file);
+    return picture.shape ? paint_shape(picture) : read_png(*picture.file);
 }
 
 Bitmap Bitmap::halved() const {
     Bitmap half{(width + 1) / 2, (height + 1) / 2};
     for (int y = 0; y < half.height; ++y) {
-        const int lower = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, width - 1);
-            const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum = at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel +
-                                at(2 * x, lower).*channel + at(right, lower).*channel;
-                return static_cast<std::uint8_t>((sum + 2) / 4);
-            };
-            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        const Pixel* upper = row(2 * y);
+        const Pixel* lower = row(std::min(2 * y + 1, height - 1));
+        Pixel* result = &half.at(0, y);
+        for (int left = 0, last = width - 1; left <= last; left += 2) {
+            const int right = std::min(left + 1, last);
+            *result++ = mean_of(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return half;
@@ -141,20 +137,8 @@ Bitmap Bitmap::padded() const {
 }
 
 void Bitmap::write_png(const std::filesystem::path& file) const {
-    // A PNG's colours are not multiplied by their opacity.
-    std::vector<Pixel> straight = pixels;
-    for (Pixel& pixel : straight) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = static_cast<std::uint8_t>(
-                std::min(*channel * full / std::max<int>(pixel.a, 1), full));
-        }
-    }
     std::ofstream out{file, std::ios::binary};
-    const auto write = [](void* stream, void* bytes, int count) {
-        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
-    };
-    if (!stbi_write_png_to_func(write, &out, width, height, channels, straight.data(), 0) ||
-        !out.flush()) {
+    if (!(out << encode_png(*this)).flush()) {
         fail("cannot write {}", file.string());
     }
 }
@@ -166,23 +150,24 @@ Coverage::Coverage(const Bitmap& bitmap)
       rows_((bitmap.height + cell_side - 1) / cell_side),
       cells_across_(Vec2{bitmap.width, bitmap.height} / float{cell_side}),
       cells_(static_cast<std::size_t>(columns_) * rows_) {
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::uint8_t* row_of_cells = &cells_[static_cast<std::size_t>(y / cell_side) * columns_];
-        const Pixel* row = bitmap.row(bitmap.height - 1 - y);
+    std::uint8_t* cell = cells_.data();
+    for (int y = bitmap.height - 1; y >= 0; y -= cell_side) {
+        static_assert(cell_side == 4);
+        const auto row = [&](int above) { return bitmap.row(std::max(y - above, 0)); };
+        const std::array rows{row(0), row(1), row(2), row(3)};
         for (int x = 0, width = bitmap.width; x < width; x += cell_side) {
-            int in_all = full;
-            int in_any = 0;
-            std::uint32_t differences = 0;
+            std::uint32_t in_all = ~0U;
+            std::uint32_t in_any = 0;
             for (int i = x; i < std::min(x + cell_side, width); ++i) {
-                in_all &= row[i].a;
-                in_any |= row[i].a;
-                differences |= bits_of(row[i]) ^ bits_of(middle_);
+                const auto bits = [&](int above) { return bits_of(rows[above][i]); };
+                in_all &= bits(0) & bits(1) & bits(2) & bits(3);
+                in_any |= bits(0) | bits(1) | bits(2) | bits(3);
             }
-            const Kind kind = in_any == 0      ? Kind::Clear
-                              : in_all == full ? Kind::Solid
-                                               : Kind::Mixed;
-            row_of_cells[x / cell_side] |=
-                static_cast<std::uint8_t>(kind) | (differences != 0 ? varied : 0);
+            const Kind kind = pixel_of(in_any).a == 0      ? Kind::Clear
+                              : pixel_of(in_all).a == full ? Kind::Solid
+                                                           : Kind::Mixed;
+            const bool plain = in_all == in_any && in_all == bits_of(middle_);
+            *cell++ = static_cast<std::uint8_t>(kind) | (plain ? 0 : varied);
         }
     }
 

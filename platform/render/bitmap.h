@@ -13,6 +13,8 @@ struct PictureInfo;
 
 /// A colour in bytes, with red, green and blue already multiplied by the opacity.
 struct Pixel {
+    static constexpr int full = 255;
+
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;

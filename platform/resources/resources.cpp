@@ -1,7 +1,6 @@
 #include "platform/resources/resources.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/failure.h"
 
@@ -20,13 +19,13 @@ std::string lower_case(std::string_view text) {
 }
 
 std::string ResourceFile::read() const {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::string content(error ? 0 : size, '\0');
+    if (error || !std::ifstream{path, std::ios::binary}.read(content.data(), std::ssize(content))) {
         fail("{}: cannot be read", address);
     }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    return content;
 }
 
 Resources::Resources(const std::vector<fs::path>& folders) {

@@ -21,6 +21,9 @@ using Ledger = std::map<std::string, std::uint64_t>;
 
 constexpr std::string_view ledger_name = ".ledger";
 
+/// Raising it makes everything again, as is needed when the game comes to read files of a new form.
+constexpr std::string_view edition = "2";
+
 Ledger read_ledger(const fs::path& file) {
     Ledger ledger;
     std::istringstream lines(fs::exists(file) ? read_file(file) : "");
@@ -41,6 +44,7 @@ void write_ledger(const fs::path& file, const Ledger& ledger) {
 
 std::vector<Job> jobs_of(const Step& step, const Folders& folders) {
     Fingerprint code;
+    code.add(edition);
     for (const fs::path& file : find_sources(folders.code / step.name, "")) {
         code.add_file(file);
     }
