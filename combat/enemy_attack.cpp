@@ -162,7 +162,10 @@ Routine Enemy_New::ShakeCamara() {
     constexpr Vec3 rest{0, 0, -1};
     constexpr int swings = 5;
     constexpr float hold_seconds = 0.1f;
+    // Keeps the backdrop's edges out of sight. At rest it is at its natural size, the cheapest.
+    constexpr Vec3 closer{1.04f, 1.04f, 1};
 
+    StageCamera->set_scale(closer);
     StageCamera->set_position(jolt);
     co_await seconds(hold_seconds);
     for (int swing = 0; swing < swings; ++swing) {
@@ -172,6 +175,7 @@ Routine Enemy_New::ShakeCamara() {
     StageCamera->set_position(jolt);
     co_await seconds(hold_seconds);
     StageCamera->set_position(rest);
+    StageCamera->set_scale(Vec3{1});
 }
 
 }  // namespace combat
