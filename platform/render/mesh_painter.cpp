@@ -1,6 +1,7 @@
 #include "platform/render/mesh_painter.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -83,7 +84,6 @@ void main() {
 })";
 
 // The sun falls in two flat steps, and a lamp in one that fades with the distance.
-static_assert(Lighting::most_lamps == 4);
 constexpr const char* lit_fragment_source = R"(
 in vec4 color;
 in vec3 turned;
@@ -94,10 +94,9 @@ out vec4 pixel;
 uniform vec3 ambient;
 uniform vec3 sun;
 uniform vec3 to_sun;
-uniform int lamp_count;
-uniform vec3 lamp_places[4];
-uniform vec3 lamp_colors[4];
-uniform float lamp_ranges[4];
+uniform vec3 lamp_places[most_lamps];
+uniform vec3 lamp_colors[most_lamps];
+uniform float lamp_ranges[most_lamps];
 vec3 lamp(int index) {
     vec3 way = lamp_places[index] - point;
     float fade = max(1.0 - dot(way, way) / (lamp_ranges[index] * lamp_ranges[index]), 0.0);
@@ -105,9 +104,9 @@ vec3 lamp(int index) {
 }
 void main() {
     vec2 steps = clamp((dot(turned, to_sun) - vec2(0.05, 0.55)) * 50.0, 0.0, 1.0);
-    vec3 light = ambient + sun * dot(steps, vec2(0.55, 0.45)) + lamp(0) + lamp(1);
-    if (lamp_count > 2) {
-        light += lamp(2) + lamp(3);
+    vec3 light = ambient + sun * dot(steps, vec2(0.55, 0.45));
+    for (int index = 0; index < lamp_count; ++index) {
+        light += lamp(index);
     }
     vec3 lit = min(color.rgb * mix(vec3(1.0), light, lit_share) + own_light, 1.0);
     pixel = vec4(lit * color.a, color.a);
@@ -139,9 +138,33 @@ bool is_see_through(const MeshItem* item) {
     return item->paint.tint.a < 1;
 }
 
+/// The item's lighting, less the lamps that make no difference to it.
+Lighting lighting_on(const MeshItem& item) {
+    Lighting kept = *item.lighting;
+    kept.lamp_count = 0;
+    if (std::ranges::all_of(item.mesh->vertices, [](const auto& at) { return at.glow >= 1; })) {
+        return kept;
+    }
+    const Vec3 centre = item.place + item.facing * item.mesh->bounds.centre();
+    Vec3 reach{0};
+    for (int axis = 0; axis < 3; ++axis) {
+        reach += glm::abs(item.facing[axis]) * item.mesh->bounds.size()[axis] / 2.0f;
+    }
+    for (int lamp = 0; lamp < item.lighting->lamp_count; ++lamp) {
+        const Vec3 gap = glm::max(glm::abs(kept.lamp_places[lamp] - centre) - reach, 0.0f);
+        if (glm::length(gap) < kept.lamp_ranges[lamp]) {
+            const int place = kept.lamp_count++;
+            kept.lamp_places[place] = kept.lamp_places[lamp];
+            kept.lamp_colors[place] = kept.lamp_colors[lamp];
+            kept.lamp_ranges[place] = kept.lamp_ranges[lamp];
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
-MeshPainter::Pass::Pass(const char* vertex_source, const char* fragment_source)
+MeshPainter::Pass::Pass(std::string_view vertex_source, std::string_view fragment_source)
     : shader(vertex_source, fragment_source) {}
 
 void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
@@ -182,26 +205,32 @@ MeshPainter::MeshPainter()
     glUniform1f(shader.uniform("glint_strength"), toon::glint_strength);
 }
 
-const MeshPainter::BodyPass& MeshPainter::lit_pass(const Lighting& lighting) {
-    if (!lit_body_) {
-        lit_body_.emplace(lit_vertex_source, lit_fragment_source);
+const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
+    if (item.lighting == nullptr) {
+        body_.shader.use();
+        return body_;
     }
-    const Shader& shader = lit_body_->shader;
-    shader.use();
-    glUniform3fv(shader.uniform("ambient"), 1, glm::value_ptr(lighting.ambient));
-    glUniform3fv(shader.uniform("sun"), 1, glm::value_ptr(lighting.sun));
-    glUniform3fv(shader.uniform("to_sun"), 1, glm::value_ptr(lighting.to_sun));
-    glUniform1i(shader.uniform("lamp_count"), lighting.lamp_count);
-    constexpr int lamps = Lighting::most_lamps;
-    glUniform3fv(shader.uniform("lamp_places"), lamps, glm::value_ptr(lighting.lamp_places[0]));
-    glUniform3fv(shader.uniform("lamp_colors"), lamps, glm::value_ptr(lighting.lamp_colors[0]));
-    glUniform1fv(shader.uniform("lamp_ranges"), lamps, lighting.lamp_ranges.data());
-    return *lit_body_;
+    const Lighting lighting = lighting_on(item);
+    const int lamps = lighting.lamp_count;
+    std::optional<LitPass>& pass = lit_bodies_.at(lamps);
+    if (!pass) {
+        pass.emplace(lit_vertex_source,
+                     fmt::format("const int most_lamps = {}, lamp_count = {};{}",
+                                 Lighting::most_lamps, lamps, lit_fragment_source));
+    }
+    pass->shader.use();
+    glUniformMatrix3fv(pass->axes, 1, GL_FALSE, glm::value_ptr(item.facing));
+    glUniform3fv(pass->place, 1, glm::value_ptr(item.place));
+    glUniform3fv(pass->ambient, 1, glm::value_ptr(lighting.ambient));
+    glUniform3fv(pass->sun, 1, glm::value_ptr(lighting.sun));
+    glUniform3fv(pass->to_sun, 1, glm::value_ptr(lighting.to_sun));
+    glUniform3fv(pass->lamp_places, lamps, glm::value_ptr(lighting.lamp_places[0]));
+    glUniform3fv(pass->lamp_colors, lamps, glm::value_ptr(lighting.lamp_colors[0]));
+    glUniform1fv(pass->lamp_ranges, lamps, lighting.lamp_ranges.data());
+    return *pass;
 }
 
 void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scale) {
-    const Lighting* lighting = meshes.front()->lighting;
-    const BodyPass& body = lighting ? lit_pass(*lighting) : body_;
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     for (GLuint attribute = 0; attribute < attribute_count; ++attribute) {
@@ -215,11 +244,11 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     if (fading) {
         // With the depths laid down first, a fading figure shows its skin and not its insides.
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        draw_bodies(body, meshes);
+        draw_bodies(meshes);
         draw_hulls(meshes, 0, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
-    draw_bodies(body, meshes);
+    draw_bodies(meshes);
     draw_hulls(meshes, 0, 1);
     if (!fading) {
         // A half-clear rim smooths the outline's steps for far less than multisampling costs.
@@ -229,18 +258,14 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPainter::draw_bodies(const BodyPass& pass, std::span<const MeshItem* const> meshes) const {
-    pass.shader.use();
+void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
     glCullFace(GL_BACK);
     for (const MeshItem* item : meshes) {
+        const BodyPass& pass = use_pass_for(*item);
         glUniform2f(pass.grey_and_flash, std::clamp(item->paint.grey, 0.0f, 1.0f),
                     std::clamp(item->paint.flash, 0.0f, 1.0f));
         const Color emission = item->paint.emission;
         glUniform3f(pass.emission, emission.r, emission.g, emission.b);
-        if (item->lighting != nullptr) {
-            glUniformMatrix3fv(pass.axes, 1, GL_FALSE, glm::value_ptr(item->facing));
-            glUniform3fv(pass.place, 1, glm::value_ptr(item->place));
-        }
         pass.draw(*item, item->paint.tint);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -22,7 +23,7 @@ public:
 private:
     /// A shader and the uniforms that bodies and hulls have in common.
     struct Pass {
-        Pass(const char* vertex_source, const char* fragment_source);
+        Pass(std::string_view vertex_source, std::string_view fragment_source);
         void draw(const MeshItem& item, Color tint) const;
 
         Shader shader;
@@ -36,17 +37,29 @@ private:
 
         int grey_and_flash = shader.uniform("grey_and_flash");
         int emission = shader.uniform("emission");
-        int axes = shader.uniform("axes");
-        int place = shader.uniform("place");
     };
 
-    const BodyPass& lit_pass(const Lighting& lighting);
-    void draw_bodies(const BodyPass& pass, std::span<const MeshItem* const> meshes) const;
+    struct LitPass : BodyPass {
+        using BodyPass::BodyPass;
+
+        int axes = shader.uniform("axes");
+        int place = shader.uniform("place");
+        int ambient = shader.uniform("ambient");
+        int sun = shader.uniform("sun");
+        int to_sun = shader.uniform("to_sun");
+        int lamp_places = shader.uniform("lamp_places");
+        int lamp_colors = shader.uniform("lamp_colors");
+        int lamp_ranges = shader.uniform("lamp_ranges");
+    };
+
+    const BodyPass& use_pass_for(const MeshItem& item);
+    void draw_bodies(std::span<const MeshItem* const> meshes);
     void draw_hulls(std::span<const MeshItem* const> meshes, float widening, float opacity) const;
 
     BodyPass body_;
-    /// Made for the first scene that has a light.
-    std::optional<BodyPass> lit_body_;
+    /// One for each number of lamps, made when first needed: software rendering runs every step of
+    /// a shader, even those that a condition skips.
+    std::array<std::optional<LitPass>, Lighting::most_lamps + 1> lit_bodies_;
     Pass hull_;
     int width_and_widening_ = hull_.shader.uniform("width_and_widening");
 };

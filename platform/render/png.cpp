@@ -38,7 +38,8 @@ std::uint32_t number_at(std::string_view bytes, std::size_t start) {
 
 std::string chunk(const char* name, const std::string& data) {
     const std::string named = name + data;
-    return bytes_of(data.size()) + named + bytes_of(libdeflate_crc32(0, named.data(), named.size()));
+    return bytes_of(data.size()) + named +
+           bytes_of(libdeflate_crc32(0, named.data(), named.size()));
 }
 
 /// All that comes before the block of pixels.
