@@ -8,7 +8,7 @@
 #include "core/scenes.h"
 #include "lobby/progress.h"
 #include "platform/failure.h"
-#include "platform/services/clock.h"
+#include "playtest/soundness.h"
 
 namespace playtest::campaign {
 namespace {
@@ -36,6 +36,7 @@ std::vector<Battle> Player::play() {
         pass_title();
         play_sitting();
     }
+    require_restorable_save(game_);
     return battles_;
 }
 
@@ -60,6 +61,18 @@ void Player::play_sitting() {
     claim_achievements();
     work_field();
 
+    use_daily_entries();
+    while (!stopped_ && holdings_.stages_cleared() < core::story_stage_count &&
+           battles_.size() < last_battle) {
+        const Place stage{GameMode::Story, holdings_.stages_cleared()};
+        challenge(stage);
+        stopped_ = !is_cleared(stage) && attempts_[stage] >= most_story_attempts;
+        // That stage may have opened the dungeons or the tower.
+        use_daily_entries();
+    }
+}
+
+void Player::use_daily_entries() {
     if (const std::optional<Place> dungeon = todays_dungeon()) {
         battle(*dungeon);
     }
@@ -68,17 +81,12 @@ void Player::play_sitting() {
            holdings_[keys::TowerStamina] > 0) {
         challenge({GameMode::Tower, holdings_.floors_cleared()});
     }
-    while (!stopped_ && holdings_.stages_cleared() < core::story_stage_count &&
-           battles_.size() < last_battle) {
-        const Place stage{GameMode::Story, holdings_.stages_cleared()};
-        challenge(stage);
-        stopped_ = !is_cleared(stage) && attempts_[stage] >= most_story_attempts;
-    }
 }
 
 /// The easiest of today's that is still to be cleared.
 std::optional<Place> Player::todays_dungeon() {
-    if (!lobby::is_daily_dungeon_open(holdings_.stages_cleared() - 1)) {
+    if (!lobby::is_daily_dungeon_open(holdings_.stages_cleared() - 1) ||
+        holdings_[keys::DailyDungeonStamina] < 1) {
         return std::nullopt;
     }
     finger_.visit(core::scenes::lobby);
@@ -199,9 +207,8 @@ bool Player::fight(Place place, Tactics tactics) {
     battles_.push_back(battle);
     fmt::print("{:3}  {}\n", battles_.size(), describe(battle));
     std::fflush(stdout);
-    if (const auto failures = game_.failures(); !failures.empty()) {
-        platform::fail("a failure was logged: {}", failures.front());
-    }
+    require_no_failures(game_);
+    require_no_debts(game_);
     if (battle.is_won() && !is_cleared(place)) {
         platform::fail("{} was won, and does not count as cleared", name_of(place));
     }

@@ -33,6 +33,7 @@ public:
 private:
     // Sittings and battles, in player.cpp.
     void play_sitting();
+    void use_daily_entries();
     void sleep();
     bool is_finished() const;
     std::optional<Place> todays_dungeon();
@@ -56,6 +57,7 @@ private:
     // Spending it, in player_party.cpp.
     void prepare();
     void buy_potions();
+    void buy_monster_chest();
     void buy_packs();
     void fill_deck();
     void place_card(const std::string& card, int slot);

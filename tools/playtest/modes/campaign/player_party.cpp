@@ -15,6 +15,7 @@ using core::ItemKind;
 
 // The shop's prices, as a player remembers them.
 constexpr int potion_pouch_gold = 4000;
+constexpr int monster_chest_gold = 200'000;
 constexpr int pack_prism = 270;
 constexpr int jackpot_prism = 2700;
 
@@ -47,6 +48,7 @@ std::optional<std::string> cheapest(std::vector<std::string> items, Price price)
 void Player::prepare() {
     buy_potions();
     if (habits_.upgrades) {
+        buy_monster_chest();
         buy_packs();
     }
     if (habits_.fills_deck) {
@@ -87,6 +89,21 @@ void Player::buy_potions() {
         finger_.press(pouch);
         pay({"Shop_Buywindow.Button_Open_RandomBox"}, keys::Gold);
         finger_.reach(pouch);
+    }
+}
+
+/// Spare gold goes on a chance of a better card, for as long as the chest may hold one.
+void Player::buy_monster_chest() {
+    constexpr int best_chest_grade = 4;
+    constexpr Target chest{"Shop_Unit.Press_Button", "/MonsterChest/"};
+
+    if (holdings_[keys::Gold] >= monster_chest_gold &&
+        holdings_.cards_from_grade(best_chest_grade) < core::deck_size) {
+        finger_.visit(core::scenes::shop);
+        finger_.press({"Shop.Open_LuckyBox"});
+        finger_.press(chest);
+        pay({"Shop_Buywindow.Button_Open_RandomBox"}, keys::Gold);
+        finger_.press({"Shop.Show_Main"});
     }
 }
 
@@ -207,8 +224,11 @@ void Player::raise_skills() {
 
 /// The cheapest step in the party. While packs are wanted, only the first steps are worth it.
 std::optional<std::string> Player::next_upgrade() const {
-    std::vector<std::string> party{holdings_[keys::Weapon_Equip]};
-    std::ranges::copy(holdings_.deck(), std::back_inserter(party));
+    std::vector<std::string> party = holdings_.deck();
+    // Until the last chapter, each chapter's gift replaces the weapon.
+    if (holdings_.stages_cleared() >= core::story_stage_count - core::stages_per_chapter) {
+        party.push_back(holdings_[keys::Weapon_Equip]);
+    }
     const bool saving = wants_packs() || wants_jackpot();
     if (!saving && holdings_[keys::Pet_Equip] != core::none) {
         party.push_back(holdings_[keys::Pet_Equip]);
