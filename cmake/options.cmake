@@ -14,9 +14,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
 option(PRISMBOUND_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(PRISMBOUND_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
-    # GCC 12 takes the sanitizers' own checks of a call through a member pointer for a stray read.
-    add_compile_options(${sanitizers} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS
-                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    add_compile_options(${sanitizers} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
+    # With the check of virtual tables, GCC 12 miscompiles a call through a member pointer. The
+    # sanitizers' own code can also set off its warning of unset variables.
+    add_compile_options(
+        "$<$<CXX_COMPILER_ID:GNU>:-fno-sanitize=vptr;-Wno-error=maybe-uninitialized>")
     add_link_options(${sanitizers} LINKER:-u,__lsan_default_suppressions)
     add_library(known_leaks STATIC ${CMAKE_CURRENT_LIST_DIR}/known_leaks.cpp)
     link_libraries(known_leaks)
