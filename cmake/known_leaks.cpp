@@ -2,7 +2,7 @@
 
 /// What the system's libraries keep until the process ends is no leak of ours.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus\n";
 }
 
 extern "C" const char* __lsan_default_options() {

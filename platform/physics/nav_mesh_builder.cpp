@@ -22,6 +22,8 @@ constexpr int smallest_region_cells = 16;
 constexpr int merged_region_cells = 400;
 constexpr float edge_error_cells = 1.3f;
 constexpr int longest_edge_cells = 60;
+/// Beyond this the cells would be too many to count or to hold.
+constexpr float longest_side = 2000 * cell_width;
 constexpr float height_sample_spacing = 6 * cell_width;
 
 /// Recast keeps area 0 for what cannot be walked on.
@@ -61,6 +63,8 @@ public:
         require(!all.empty());
         const Vec3 min = all.bounds.min;
         const Vec3 max = all.bounds.max + Vec3{0, walker_.height, 0};
+        const Vec3 extent = max - min;
+        require(extent.x <= longest_side && extent.y <= longest_side && extent.z <= longest_side);
         require(rcCreateHeightfield(&context_, *cells_, in_cells(max.x - min.x, cell_width),
                                     in_cells(max.z - min.z, cell_width), glm::value_ptr(min),
                                     glm::value_ptr(max), cell_width, cell_height));

@@ -96,6 +96,11 @@ TEST(CharacterCapsule, SlidesAlongWallsAndClimbsOnlyGentleSlopes) {
     }
 }
 
+TEST(Navigation, GroundTooVastToCutIntoCellsIsAFailure) {
+    Sandbox scene{R"(<NavSurface name="Yard"><Solid name="Lawn" size="4e9 1 10"/></NavSurface>)"};
+    EXPECT_THROW(NavSurface::nearest_point(scene.engine(), Vec3{0}, 4, {}), std::runtime_error);
+}
+
 TEST(Navigation, SamplesTheNearestWalkablePointOfTheAreasAskedFor) {
     Sandbox scene{R"(
         <NavSurface name="Yard">
