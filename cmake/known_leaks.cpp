@@ -8,3 +8,8 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// Libraries stay loaded, or all that the graphics driver holds would seem lost once it is closed.
+extern "C" int dlclose(void*) {
+    return 0;
+}
