@@ -98,7 +98,8 @@ TEST(CharacterCapsule, SlidesAlongWallsAndClimbsOnlyGentleSlopes) {
 
 TEST(Navigation, GroundTooVastToCutIntoCellsIsAFailure) {
     Sandbox scene{R"(<NavSurface name="Yard"><Solid name="Lawn" size="4e9 1 10"/></NavSurface>)"};
-    EXPECT_THROW(NavSurface::nearest_point(scene.engine(), Vec3{0}, 4, {}), std::runtime_error);
+    EXPECT_THAT(scene.engine().take_failures(),
+                testing::Contains(testing::HasSubstr("no navigation mesh")));
 }
 
 TEST(Navigation, SamplesTheNearestWalkablePointOfTheAreasAskedFor) {
