@@ -62,25 +62,6 @@ void Game::leave_for(std::chrono::seconds absence) {
     load(left);
 }
 
-double Game::wait_until(const std::function<bool()>& condition, double timeout_seconds) {
-    const double start = engine().time();
-    while (!condition()) {
-        if (engine().time() - start > timeout_seconds) {
-            fail("waited {} s in vain, ending in the scene \"{}\"", timeout_seconds, scene());
-        }
-        frame();
-    }
-    return engine().time() - start;
-}
-
-void Game::wait_for_scene(std::string_view name, double timeout_seconds) {
-    wait_until([&] { return scene() == name && engine().scene_has_started(); }, timeout_seconds);
-}
-
-bool Game::can_press(std::string_view handler) const {
-    return std::ranges::count(controls(), handler, &playtest::Control::handler) > 0;
-}
-
 bool Game::shows(std::string_view text_or_term) const {
     return std::ranges::any_of(labels(), [&](const playtest::ShownLabel& label) {
         return label.text == text_or_term || label.term == text_or_term;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <functional>
 
 #include "platform/failure.h"
 #include "platform/storage/save_store.h"
@@ -46,11 +45,6 @@ public:
     void boot();
     /// Quits, lets the time pass, starts again and returns to the same scene.
     void leave_for(std::chrono::seconds absence);
-    /// Runs frames until the condition holds, and gives the seconds that took. Running out of time
-    /// ends the test.
-    double wait_until(const std::function<bool()>& condition, double timeout_seconds = 30);
-    /// Until that scene has started.
-    void wait_for_scene(std::string_view name, double timeout_seconds = 30);
 
     template <class T>
     T saved(const platform::Key<T>& key) const {
@@ -62,8 +56,6 @@ public:
     }
     using Driver::set;
 
-    /// Whether a finger can reach a control bound to "Class.Method".
-    bool can_press(std::string_view handler) const;
     /// Whether a label on screen has this text or this term.
     bool shows(std::string_view text_or_term) const;
 

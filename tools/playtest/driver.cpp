@@ -132,6 +132,23 @@ void Driver::wait(double seconds) {
     }
 }
 
+double Driver::wait_until(const std::function<bool()>& condition, double timeout_seconds,
+                          std::string_view awaited) {
+    const double start = engine_->time();
+    while (!condition()) {
+        if (engine_->time() - start > timeout_seconds) {
+            fail("waited {} s in vain for {}, ending in the scene \"{}\"", timeout_seconds, awaited,
+                 scene());
+        }
+        frame();
+    }
+    return engine_->time() - start;
+}
+
+void Driver::wait_for_scene(std::string_view name, double timeout_seconds) {
+    wait_until([&] { return scene() == name && engine_->scene_has_started(); }, timeout_seconds, name);
+}
+
 void Driver::load(std::string_view name) {
     collect_failures();
     const std::size_t earlier = failures_.size();
@@ -158,6 +175,10 @@ std::vector<Control> Driver::controls() const {
 }
 
 // A scene takes no input until it has started, and may rearrange itself in starting.
+bool Driver::can_press(std::string_view handler) const {
+    return std::ranges::count(controls(), handler, &Control::handler) > 0;
+}
+
 void Driver::let_scene_start() {
     if (!engine_->scene_has_started()) {
         frame();

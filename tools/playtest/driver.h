@@ -71,6 +71,8 @@ struct Stats {
 /// not started. What cannot be done is thrown as a `platform::Failure`.
 class Driver {
 public:
+    static constexpr double patience_seconds = 30;
+
     explicit Driver(Options options = {});
     ~Driver();
 
@@ -85,6 +87,13 @@ public:
     void frame();
     /// Runs frames, at least one.
     void wait(double seconds);
+    /// Runs frames until the condition holds, and gives the seconds that took. Running out of time
+    /// is a failure, which names what was `awaited`.
+    double wait_until(const std::function<bool()>& condition,
+                      double timeout_seconds = patience_seconds,
+                      std::string_view awaited = "something to happen");
+    /// Until that scene has started.
+    void wait_for_scene(std::string_view name, double timeout_seconds = patience_seconds);
     const std::string& scene() const { return engine_->scene_name(); }
     /// Runs until the scene has started, passing through the title when it needs the services.
     void load(std::string_view name);
@@ -95,6 +104,8 @@ public:
 
     /// In hierarchy order.
     std::vector<Control> controls() const;
+    /// Whether a finger can reach a control bound to "Class.Method".
+    bool can_press(std::string_view handler) const;
     /// Taps the reachable control of that index among those bound to "Class.Method".
     void press(std::string_view handler, int index = 0);
     void tap(Point point);

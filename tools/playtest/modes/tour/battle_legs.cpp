@@ -33,7 +33,7 @@ void rush_until(Visitor& game, const std::function<bool()>& done) {
         if (done()) {
             return true;
         }
-        if (game.get("Enemy_New.Live").flag() && game.offers(attack)) {
+        if (game.get("Enemy_New.Live").flag() && game.can_press(attack)) {
             game.set("StatusManager.Enemy_Current_HP", "1");
         }
         heal(game);
@@ -42,13 +42,13 @@ void rush_until(Visitor& game, const std::function<bool()>& done) {
 }
 
 void rush_to(Visitor& game, std::string_view handler) {
-    rush_until(game, [&] { return game.offers(handler); });
+    rush_until(game, [&] { return game.can_press(handler); });
 }
 
 void rush_to_slot(Visitor& game, int slot) {
     rush_until(game, [&] {
         return game.get("Enemy_New.EnemyOrder").whole_number() >= slot &&
-               game.get("Enemy_New.Live").flag() && game.offers(attack);
+               game.get("Enemy_New.Live").flag() && game.can_press(attack);
     });
     // Or the cards might finish it before its picture is taken.
     game.set("StatusManager.Enemy_Current_HP",
@@ -156,7 +156,7 @@ void battle(Visitor& game) {
     };
     spar_until([&] { return game.get("SkillManager.SkillCharacter_Image").flag(); });
     game.stop("skill", 0.6);
-    spar_until([&] { return game.offers("InfinityAttack.SkillAction"); });
+    spar_until([&] { return game.can_press("InfinityAttack.SkillAction"); });
     game.visit("InfinityAttack.SkillAction", "combo", 0.3);
     spar_until([&] { return game.get("InfinityAttack.OnInfiniteAttackTime").flag(); });
     game.glimpse("combo_bonus", 0.5);
@@ -232,7 +232,7 @@ void taming(Visitor& game) {
         }
         const char* reveal = catches ? "Taming.Input_S" : "Taming.Input_F";
         BattlePlayer{game, {.catches_pets = catches}}.play_until(
-            [&] { return game.offers(reveal); });
+            [&] { return game.can_press(reveal); });
         game.stop("throw_" + outcome, 0.5);
         game.visit(reveal, outcome);
     }

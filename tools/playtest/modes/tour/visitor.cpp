@@ -8,11 +8,6 @@
 #include "playtest/modes/tour/checks.h"
 
 namespace playtest::tour {
-namespace {
-
-constexpr double patience_seconds = 30;
-
-}  // namespace
 
 Visitor::Visitor(const Options& options, Journal& journal, std::string leg)
     : Driver(options), journal_(journal), leg_(std::move(leg)) {
@@ -41,7 +36,7 @@ void Visitor::glimpse(std::string_view name, double after_seconds) {
         wait(after_seconds);
     }
     // A player is never shown a scene that has yet to fill itself in.
-    await("the scene to start", [&] { return engine().scene_has_started(); });
+    wait_until([&] { return engine().scene_has_started(); }, patience_seconds, "the scene to start");
     journal_.begin_stop(leg_, name);
     if (const auto file = journal_.picture(); !file.empty()) {
         shot(file);
@@ -72,29 +67,11 @@ void Visitor::go_to_object(std::string_view name) {
 }
 
 void Visitor::wait_for_object(std::string_view name) {
-    await(name, [&] { return engine().find(name) != nullptr; });
+    wait_until([&] { return engine().find(name) != nullptr; }, patience_seconds, name);
 }
 
 void Visitor::wait_for(std::string_view handler) {
-    await(handler, [&] { return engine().scene_has_started() && offers(handler); });
-}
-
-void Visitor::wait_for_scene(std::string_view name) {
-    await(name, [&] { return scene() == name && engine().scene_has_started(); });
-}
-
-bool Visitor::offers(std::string_view handler) const {
-    return std::ranges::count(controls(), handler, &Control::handler) > 0;
-}
-
-void Visitor::await(std::string_view what, const std::function<bool()>& condition) {
-    const double deadline = engine().time() + patience_seconds;
-    while (!condition()) {
-        if (engine().time() > deadline) {
-            platform::fail("waited in vain for {} in the scene \"{}\"", what, scene());
-        }
-        frame();
-    }
+    wait_until([&] { return engine().scene_has_started() && can_press(handler); }, patience_seconds, handler);
 }
 
 void Visitor::advance_to(int stage) {

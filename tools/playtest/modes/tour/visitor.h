@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/keys.h"
 #include "platform/failure.h"
 #include "playtest/driver.h"
@@ -34,8 +32,6 @@ public:
     void go_to_object(std::string_view name);
     void wait_for(std::string_view handler);
     void wait_for_object(std::string_view name);
-    void wait_for_scene(std::string_view name);
-    bool offers(std::string_view handler) const;
 
     template <class T>
     void put(const platform::Key<T>& key, typename platform::Key<T>::Value value) {
@@ -52,7 +48,6 @@ public:
 
 private:
     void speak(const std::string& language);
-    void await(std::string_view what, const std::function<bool()>& condition);
 
     Journal& journal_;
     std::string leg_;
