@@ -64,7 +64,7 @@ void TextPlate::describe(Description<TextPlate> type) {
     DECLARE(type, label, margin);
 }
 
-void TextPlate::on_late_frame() {
+void TextPlate::fit() {
     auto& plate = object().get<platform::Image>();
     plate.size = label->layout().bounds.size() + 2.0f * margin;
     plate.color.a = label->color.a;

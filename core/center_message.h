@@ -48,7 +48,10 @@ public:
     Vec2 margin{0};
 
 private:
-    void on_late_frame() override;
+    // The first message may be drawn before the plate has started.
+    void on_enable() override { fit(); }
+    void on_late_frame() override { fit(); }
+    void fit();
 };
 
 }  // namespace core

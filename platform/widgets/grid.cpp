@@ -40,6 +40,13 @@ void Grid::reposition() {
     }
 }
 
+/// What a routine shows is drawn once before it starts, and must not be seen in a heap.
+void Grid::on_enable() {
+    if (automatic) {
+        reposition();
+    }
+}
+
 void Grid::on_late_frame() {
     if (!automatic) {
         Component::on_late_frame();  // which ends these calls

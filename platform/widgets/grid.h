@@ -18,12 +18,13 @@ public:
     Pivot pivot = Pivot::TopLeft;
     /// Whether a hidden child leaves no gap.
     bool skip_hidden = true;
-    /// Also lays out whenever a child comes, goes, is shown or is hidden.
+    /// Also lays out whenever it is shown, and whenever a child comes, goes, is shown or is hidden.
     bool automatic = false;
 
     void reposition();
 
 private:
+    void on_enable() override;
     void on_start() override { reposition(); }
     void on_late_frame() override;
     std::vector<Ref<Object>> members() const;
