@@ -9,6 +9,7 @@ namespace {
 struct Leg {
     const char* name;
     void (*walk)(Visitor& game);
+    bool as_developer = false;
 };
 
 /// Each leg starts from a save of its own, so one that goes astray spoils no other.
@@ -24,6 +25,7 @@ constexpr Leg legs[] = {
     {"shop", shop},           {"field", field},
     {"gamble", gamble},       {"achievements", achievements},
     {"slots", slot_machine},  {"samples", samples},
+    {"developer", developer, true},
 };
 
 void take_tour(const Options& given, const std::filesystem::path& pictures) {
@@ -32,6 +34,7 @@ void take_tour(const Options& given, const std::filesystem::path& pictures) {
     options.print_log = false;
     Journal journal{pictures, std::cout};
     for (const Leg& leg : legs) {
+        options.developer = given.developer || leg.as_developer;
         Visitor game{options, journal, leg.name};
         try {
             leg.walk(game);

@@ -1,6 +1,7 @@
 // The heroes, the weapons and the pets.
 
 #include "playtest/modes/tour/legs.h"
+#include "rewards_shops/reward_text.h"
 
 namespace playtest::tour {
 namespace {
@@ -54,6 +55,12 @@ void weapons(Visitor& game) {
     upgrade(game, "Weapon_Inven", "Close_WeaponSmelting");
     game.go("WeaponItem_Object.Display_Weapon", 2);
     game.stop("another");
+
+    // No tap leads to this overlay.
+    auto& overlays = game.engine().find("Reward_Text")->get<rewards_shops::Reward_Text>();
+    overlays.start(overlays.On_Weapon_Get("Weapon_9", 12));
+    game.stop("gained", 3);
+    game.go("Reward_Text.Close_Weapon_Get");
 }
 
 void pets(Visitor& game) {

@@ -1,8 +1,23 @@
 // What stands beside the game: the slot machine and the samples.
 
 #include "playtest/modes/tour/legs.h"
+#include "slot_machine/pay_data.h"
 
 namespace playtest::tour {
+namespace {
+
+/// Makes every third symbol of the next roll a scatter.
+void rig_scatters(Visitor& game) {
+    constexpr int draws_in_roll = 70;
+    constexpr int plain_symbols = 7;
+    std::vector<int> draws;
+    for (int draw = 0; draw < draws_in_roll; ++draw) {
+        draws.push_back(draw % 3 == 0 ? ::slot_machine::PayData::scatterIndex : draw % plain_symbols);
+    }
+    game.rolls(draws);
+}
+
+}  // namespace
 
 void slot_machine(Visitor& game) {
     game.load("Menu");
@@ -16,6 +31,14 @@ void slot_machine(Visitor& game) {
         game.glimpse(machine + "_spun", 4);
         game.go("SlotMachine.GoMenu");
     }
+
+    game.go("LobbyManager.LoadGame1");
+    game.wait(1);
+    rig_scatters(game);
+    game.go("SlotMachine.DoSpin");
+    game.wait_until([&] { return game.get("SlotMachine.freeSpinsObject").flag(); });
+    game.glimpse("free_spins_won", 0.6);
+    game.glimpse("free_spin", 4);
 }
 
 void samples(Visitor& game) {

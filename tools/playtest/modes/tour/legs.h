@@ -13,6 +13,7 @@ void lobby_popups(Visitor& game);
 void lobby_rewards(Visitor& game);
 void options(Visitor& game);
 void achievements(Visitor& game);
+void developer(Visitor& game);
 
 // In battle_legs.cpp.
 void first_minutes(Visitor& game);

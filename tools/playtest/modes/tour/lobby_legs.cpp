@@ -164,4 +164,11 @@ void achievements(Visitor& game) {
     game.stop("list_end", 3);
 }
 
+void developer(Visitor& game) {
+    game.stop("title", 2);
+    game.advance_to(some_way_in);
+    game.load(core::scenes::lobby);
+    game.visit("Option_Intro.Open_Option", "options");
+}
+
 }  // namespace playtest::tour
