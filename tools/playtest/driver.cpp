@@ -146,7 +146,8 @@ double Driver::wait_until(const std::function<bool()>& condition, double timeout
 }
 
 void Driver::wait_for_scene(std::string_view name, double timeout_seconds) {
-    wait_until([&] { return scene() == name && engine_->scene_has_started(); }, timeout_seconds, name);
+    wait_until([&] { return scene() == name && engine_->scene_has_started(); }, timeout_seconds,
+               name);
 }
 
 void Driver::load(std::string_view name) {

@@ -12,7 +12,8 @@ void rig_scatters(Visitor& game) {
     constexpr int plain_symbols = 7;
     std::vector<int> draws;
     for (int draw = 0; draw < draws_in_roll; ++draw) {
-        draws.push_back(draw % 3 == 0 ? ::slot_machine::PayData::scatterIndex : draw % plain_symbols);
+        draws.push_back(draw % 3 == 0 ? ::slot_machine::PayData::scatterIndex
+                                      : draw % plain_symbols);
     }
     game.rolls(draws);
 }

@@ -36,7 +36,8 @@ void Visitor::glimpse(std::string_view name, double after_seconds) {
         wait(after_seconds);
     }
     // A player is never shown a scene that has yet to fill itself in.
-    wait_until([&] { return engine().scene_has_started(); }, patience_seconds, "the scene to start");
+    wait_until([&] { return engine().scene_has_started(); }, patience_seconds,
+               "the scene to start");
     journal_.begin_stop(leg_, name);
     if (const auto file = journal_.picture(); !file.empty()) {
         shot(file);
@@ -71,7 +72,8 @@ void Visitor::wait_for_object(std::string_view name) {
 }
 
 void Visitor::wait_for(std::string_view handler) {
-    wait_until([&] { return engine().scene_has_started() && can_press(handler); }, patience_seconds, handler);
+    wait_until([&] { return engine().scene_has_started() && can_press(handler); }, patience_seconds,
+               handler);
 }
 
 void Visitor::advance_to(int stage) {
