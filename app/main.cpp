@@ -37,10 +37,8 @@ void play(Choices choices) {
     host.run(engine);
 }
 
-}  // namespace
-
-int main(int count, char** arguments) {
-    CLI::App flags{"Prismbound: a game of hero cards, weapons and pets.", "prismbound"};
+void run(CLI::App& flags, int count, char** arguments) {
+    flags.description("Prismbound: a game of hero cards, weapons and pets.");
     Choices choices;
     flags
         .add_option("--scene", choices.scene, "Starts in this scene; \"Menu\" is the slot machine")
@@ -51,5 +49,12 @@ int main(int count, char** arguments) {
     flags.add_option("--time-server", choices.time_server, "Takes the date from this HTTP server")
         ->type_name("URL");
     flags.add_flag("--developer", choices.engine.developer, "Offers the developer's buttons");
-    return app::run_program(flags, count, arguments, [&] { play(choices); });
+    flags.parse(count, arguments);
+    play(choices);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    return app::run_program("prismbound", [&](CLI::App& flags) { run(flags, count, arguments); });
 }

@@ -111,6 +111,8 @@ int Character_Inven::Take_Status(const std::string& CharacterID, int mode) {
             return Parser->character(CharacterID).number("Grade");
         case by_type:
             return combat_type_rank(Parser->character(CharacterID).text("CombatType"));
+        default:
+            break;
     }
     StatusManager->Make_Card_Info(CharacterID);
     switch (mode) {

@@ -113,7 +113,8 @@ void SkillManager::fill_slot(int slot, const std::string& skill_id, int level) {
     Condition_Probability[slot] = skill.number("Condition_Probability");
     Skill_Result[slot] = skill.text("Result");
     Skill_Result_Value[slot] = core::skill_value(skill, level);
-    Skill_Result_Time[slot] = static_cast<float>(skill.number("Skill_Result_Time") / hundredths);
+    const int whole_seconds = skill.number("Skill_Result_Time") / hundredths;
+    Skill_Result_Time[slot] = static_cast<float>(whole_seconds);
     On_Skill[slot] = false;
 }
 

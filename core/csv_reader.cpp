@@ -1,11 +1,11 @@
 #include "core/csv_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "core/table_header.h"
 #include "platform/failure.h"
+#include "platform/numbers.h"
 #include "platform/resources/resources.h"
 
 namespace core {
@@ -69,10 +69,7 @@ std::optional<Number> read_number(std::string_view text) {
     if (text.starts_with('+')) {
         text.remove_prefix(1);
     }
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc{} && stop == end ? std::optional{number} : std::nullopt;
+    return platform::number_spelled<Number>(text);
 }
 
 Cell read_cell(std::string_view raw) {

@@ -89,10 +89,9 @@ void Slot_machine::SpiningReelChoice(int reel_number) {
 void Slot_machine::Move(int reel) {
     // A long frame goes in several steps, or symbols would leave out of their turn.
     const float longest_step = MakingSimbolParent.at(reel)->world_scale().y / 2;
-    for (float left = Speed * frame_time(); left > 0; left -= longest_step) {
-        if (lower(reel, std::min(left, longest_step))) {
-            return;
-        }
+    float left = Speed * frame_time();
+    while (left > 0 && longest_step > 0 && !lower(reel, std::min(left, longest_step))) {
+        left -= longest_step;
     }
 }
 

@@ -87,6 +87,7 @@ std::vector<Prize> RandomBox::draw(platform::Random& random, int& ProNu, int cle
     std::vector<Prize> prizes;
     for (const Group& group : groups_) {
         std::vector<int> amounts;
+        amounts.reserve(group.entries.size());
         for (const Entry& entry : group.entries) {
             amounts.push_back(random.range(entry.least, entry.bound));
         }

@@ -1,9 +1,8 @@
 #include "rewards_shops/shop_buywindow.h"
 
-#include <charconv>
-
 #include "core/parser.h"
 #include "core/wallet.h"
+#include "platform/numbers.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
 #include "platform/scene/describe.h"
@@ -22,13 +21,11 @@ namespace keys = core::keys;
 constexpr float icon_extent = 20;
 
 int parse_price(std::string_view text) {
-    int price = 0;
-    const char* const last = text.data() + text.size();
-    if (const auto [end, error] = std::from_chars(text.data(), last, price);
-        error != std::errc{} || end != last) {
+    const std::optional<int> price = platform::number_spelled<int>(text);
+    if (!price) {
         fail("the price \"{}\" is not a whole number", text);
     }
-    return price;
+    return *price;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void Line::describe(Description<Line> type) {
 void Line::RollCells(bool isLinear) {
     Tile& recycled = *items.at(0);
     std::ranges::rotate(items, items.begin() + 1);
-    recycled.MoveTo(std::ssize(items));
+    recycled.MoveTo(static_cast<int>(items.size()));
     recycled.SetTileType(draw_symbol(recycled.slotMachine->totalSymbols));
     for (int position = 0; position < std::ssize(items); ++position) {
         items[position]->idx = position;

@@ -37,7 +37,7 @@ bool Matches::grants_free_spins() const {
 Matches find_matches(const Window& window, int lanes) {
     Matches matches;
     for (const auto& reel : window) {
-        matches.scatters += std::ranges::count(reel, PayData::scatterIndex);
+        matches.scatters += static_cast<int>(std::ranges::count(reel, PayData::scatterIndex));
     }
     for (int lane = 0; lane < lanes; ++lane) {
         const LaneWin run = read_lane(window, lane);

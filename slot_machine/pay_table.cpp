@@ -18,7 +18,7 @@ void PayTable::describe(Description<PayTable> type) {
 
 void PayTable::DrawPayTable(Ref<Object> item_template) {
     constexpr int paying_lengths = 3;
-    for (int symbol = std::ssize(sprites) - 1; symbol >= 0; --symbol) {
+    for (int symbol = static_cast<int>(sprites.size()) - 1; symbol >= 0; --symbol) {
         Object& copy = item_template->copy(&object());
         copy.set_scale(1);
         copy.set_position(Vec3{0});

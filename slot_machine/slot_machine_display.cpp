@@ -19,7 +19,7 @@ constexpr float choice_seconds = 0.2f;
 
 std::string with_separators(int number) {
     std::string text = std::to_string(number);
-    for (int place = std::ssize(text) - 3; place > (number < 0 ? 1 : 0); place -= 3) {
+    for (auto place = std::ssize(text) - 3; place > (number < 0 ? 1 : 0); place -= 3) {
         text.insert(place, ",");
     }
     return text;
@@ -51,12 +51,13 @@ void SlotMachine::SetMoney(int val) {
 
 void SlotMachine::PlusMoney(int val) {
     using Limits = std::numeric_limits<int>;
-    SetMoney(std::clamp<std::int64_t>(std::int64_t{money} + val, Limits::min(), Limits::max()));
+    SetMoney(static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{money} + val, Limits::min(), Limits::max())));
 }
 
 void SlotMachine::TweenMoney(int val, platform::Ease easeType) {
     const auto show = [this](double shown) {
-        tweenMoney = std::lround(shown);
+        tweenMoney = static_cast<int>(std::lround(shown));
         TweenMoneyUpdate();
     };
     platform::tween::number(*this, "tweenMoney", tweenMoney, val, counting_seconds, show)
@@ -88,7 +89,7 @@ void SlotMachine::DisplayHighlight(int baseX, int baseY) {
     if (!isHighlight || bingoList.empty()) {
         return;
     }
-    const int win = highlightCounter % std::ssize(bingoList);
+    const int win = highlightCounter % static_cast<int>(bingoList.size());
     const PayData::PerReel& rows = PayData::line.at(bingoList[win]);
     highlightLine->path.clear();
     for (int reel = 0; reel < reel_count; ++reel) {

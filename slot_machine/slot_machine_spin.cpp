@@ -64,7 +64,7 @@ Routine SlotMachine::RepeatAction(float dTime, int count, Action step, Action be
         }
         due += dTime;
         if (const double left = due - engine().time(); left > no_time) {
-            co_await seconds(left);
+            co_await seconds(static_cast<float>(left));
         }
     }
     last();
@@ -140,7 +140,7 @@ void SlotMachine::note_wins(const std::vector<LaneWin>& wins) {
 void SlotMachine::show_wins(int baseX, int baseY) {
     isHighlight = true;
     start(RepeatAction(
-        seconds_per_lane, std::ssize(bingoList) + 1,
+        seconds_per_lane, static_cast<int>(bingoList.size()) + 1,
         [this, baseX, baseY] { DisplayHighlight(baseX, baseY); }, [] {},
         [this] { ClearHighlight(); }));
 }

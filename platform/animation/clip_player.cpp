@@ -108,7 +108,7 @@ void ClipPlayer::stop() {
     }
 }
 
-void ClipPlayer::stop(std::string_view clip) {
+void ClipPlayer::stop_clip(std::string_view clip) {
     if (is_playing(find(clip).name)) {
         stop();
     }

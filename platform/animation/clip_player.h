@@ -46,7 +46,7 @@ public:
     /// Stops whatever plays and forgets the queue.
     void stop();
     /// Does nothing unless that clip is playing.
-    void stop(std::string_view clip);
+    void stop_clip(std::string_view clip);
 
     bool is_playing() const { return state_ == State::Playing; }
     bool is_playing(std::string_view clip) const { return is_playing() && clip_->name == clip; }

@@ -37,9 +37,10 @@ void Motion::show_moment() {
     constexpr double whole_turn = 360;
     // Never quite nothing, so that points can still be carried into the object's space.
     constexpr float least_size = 0.001f;
-    const float swing = period > 0 ? std::sin(2 * std::numbers::pi * (time_ / period + phase)) : 0;
-    const float degrees = sway * swing + std::fmod(spin * time_, whole_turn);
-    const float grown = pop > 0 ? eased(Ease::OutBack, (time_ - delay) / pop) : 1;
+    const auto swing = static_cast<float>(
+        period > 0 ? std::sin(2 * std::numbers::pi * (time_ / period + phase)) : 0);
+    const float degrees = sway * swing + static_cast<float>(std::fmod(spin * time_, whole_turn));
+    const float grown = pop > 0 ? eased(Ease::OutBack, static_cast<float>(time_ - delay) / pop) : 1;
     const float size = std::max(grown, least_size) * (1 + pulse * swing);
     joint_.depart({bob * swing, euler({0, 0, degrees}), Vec3{size}});
     dim_to(1 - fade * (1 + swing) / 2);

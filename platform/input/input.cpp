@@ -35,10 +35,6 @@ std::size_t Input::key_code(std::string_view key) {
     return code;
 }
 
-Vec2 Input::pointer_on_screen() const {
-    return to_screen_pixels(pointer_ + canvas_size / 2.0f);
-}
-
 Vec2 Input::to_screen_pixels(Vec2 canvas_distance) const {
     return canvas_distance * (screen_size_ / canvas_size);
 }

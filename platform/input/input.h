@@ -28,8 +28,6 @@ public:
 
     /// In canvas pixels: the origin in the middle, y up.
     Vec2 pointer() const { return pointer_; }
-    /// In screen pixels from the lower left corner.
-    Vec2 pointer_on_screen() const;
     bool pointer_held() const { return key_held(mouse_left); }
     bool pointer_pressed() const { return key_pressed(mouse_left); }
     bool pointer_released() const { return key_released(mouse_left); }

@@ -3,12 +3,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "platform/failure.h"
+#include "platform/numbers.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/value.h"
 
 namespace platform {
 namespace {
@@ -107,17 +108,12 @@ const std::string& ModelElement::text(std::string_view attribute) const {
 
 std::vector<float> ModelElement::numbers(std::string_view attribute, std::string_view words) const {
     std::vector<float> values;
-    const char* end = words.data() + words.size();
-    for (const char* next = words.data(); next != end;) {
-        if (*next == ' ') {
-            ++next;
-            continue;
-        }
-        const auto result = std::from_chars(next, end, values.emplace_back());
-        if (result.ec != std::errc{} || !std::isfinite(values.back())) {
+    for (const std::string_view word : split(words)) {
+        const std::optional<float> value = number_spelled<float>(word);
+        if (!value || !std::isfinite(*value)) {
             refuse(fmt::format("\"{}\" holds \"{}\", expected numbers", attribute, words));
         }
-        next = result.ptr;
+        values.push_back(*value);
     }
     return values;
 }

@@ -183,7 +183,7 @@ std::vector<std::array<Vec2, 3>> triangulate(std::vector<Vec2> points) {
             ++i;
         }
         triangles.push_back(corner(i));
-        points.erase(points.begin() + i);
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return triangles;
 }
@@ -374,6 +374,7 @@ MeshData stroke(std::span<const PathPoint> path) {
 
 std::vector<Vec2> ellipse(Vec2 radii, int sides) {
     std::vector<Vec2> points;
+    points.reserve(sides);
     for (int side = 0; side < sides; ++side) {
         points.push_back(on_circle(static_cast<float>(side) / sides) * radii);
     }

@@ -102,7 +102,7 @@ Pixel Pixel::operator*(Pixel tint) const {
 Pixel Pixel::of(Color color) {
     const float opacity = std::clamp(color.a, 0.0f, 1.0f) * full;
     const auto byte = [opacity](float channel) {
-        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * opacity + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * opacity));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

@@ -51,7 +51,7 @@ float opacity_at(float share_of_life, const EmitterSettings& settings) {
 }  // namespace
 
 void Emitter::play(const EmitterSettings& settings, std::uint32_t seed) {
-    random_.seed(seed);
+    random_ = Random{seed};
     longest_life_ = std::max(settings.life.from, settings.life.to);
     start_ = now_ + settings.delay - (settings.loop && settings.prewarm ? longest_life_ : 0);
     end_ = settings.loop ? std::numeric_limits<double>::infinity()
@@ -64,7 +64,7 @@ void Emitter::stop() {
 }
 
 float Emitter::between(Range range) {
-    return range.at(static_cast<float>(random_()) / static_cast<float>(std::minstd_rand::max()));
+    return range.at(random_.unit());
 }
 
 void Emitter::catch_up(const EmitterSettings& settings, const Matrix& matrix) {
@@ -112,15 +112,17 @@ void Emitter::give_birth(const EmitterSettings& settings, const Matrix& matrix, 
         }
     }
     const auto& colors = settings.colors;
-    particles_.push_back({.birth = time,
-                          .life = life,
-                          .anchor = matrix[3],
-                          .position = place * settings.area,
-                          .velocity = outward * between(settings.speed),
-                          .size = between(settings.size),
-                          .angle = between(settings.angle),
-                          .spin = between(settings.spin),
-                          .color = colors.empty() ? Color{} : colors[random_() % colors.size()]});
+    particles_.push_back(
+        {.birth = time,
+         .life = life,
+         .anchor = matrix[3],
+         .position = place * settings.area,
+         .velocity = outward * between(settings.speed),
+         .size = between(settings.size),
+         .angle = between(settings.angle),
+         .spin = between(settings.spin),
+         .color =
+             colors.empty() ? Color{} : colors[random_.range(0, static_cast<int>(colors.size()))]});
 }
 
 void Emitter::draw(DrawList& list, const EmitterSettings& settings, const Matrix& matrix,

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/range.h"
+#include "platform/scene/random.h"
 
 namespace platform {
 
@@ -97,7 +97,7 @@ private:
     float between(Range range);
 
     std::vector<Particle> particles_;
-    std::minstd_rand random_;
+    Random random_{0};
     double now_ = 0;
     double start_ = 0;
     double end_ = 0;

@@ -23,7 +23,6 @@ public:
     /// Ends the births and removes the particles.
     void clear();
 
-    bool is_emitting() const { return emitter_.emitting(); }
     /// Emitting, or with particles that may still be alive.
     bool is_playing() const { return emitter_.alive(); }
 

@@ -3,9 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include <charconv>
-
 #include "platform/failure.h"
+#include "platform/numbers.h"
 #include "platform/resources/csv.h"
 #include "platform/resources/resources.h"
 
@@ -33,11 +32,11 @@ PictureInfo read_row(const CsvRecord& row, const ResourceFile& catalogue) {
     }
     const auto number = [&](int column) {
         const std::string& cell = row.cells[column];
-        float value = 0;
-        if (std::from_chars(cell.data(), cell.data() + cell.size(), value).ec != std::errc{}) {
+        const std::optional<float> value = number_spelled<float>(cell);
+        if (!value) {
             fail("{}:{}: \"{}\" is not a number", catalogue.address, row.line, cell);
         }
-        return value;
+        return *value;
     };
     return {row.cells[0], {number(1), number(2)}, {number(3), number(4), number(5), number(6)}};
 }

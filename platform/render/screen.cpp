@@ -6,11 +6,18 @@
 #include "platform/render/draw_order.h"
 
 namespace platform {
+namespace {
 
-Screen::Screen(Engine& engine, const Window& window) : engine_(engine), window_(window) {
-    window_.make_current();
-    renderer_.emplace();
+/// The renderer is built in whatever context is current.
+const Window& made_current(const Window& window) {
+    window.make_current();
+    return window;
 }
+
+}  // namespace
+
+Screen::Screen(Engine& engine, const Window& window)
+    : engine_(engine), window_(made_current(window)) {}
 
 Screen::~Screen() {
     window_.make_current();
@@ -23,21 +30,21 @@ void Screen::prepare(glm::ivec2 surface) {
     draw_scene(engine_, list_);
     const int clear_outs = engine_.system<Art>().clear_outs();
     if (std::exchange(clear_outs_, clear_outs) != clear_outs) {
-        renderer_->load_all(list_, surface);
-        renderer_->release_unused(idle_frames);
+        renderer_.load_all(list_, surface);
+        renderer_.release_unused(idle_frames);
     }
 }
 
 void Screen::draw() {
     engine_.guard(nullptr, "drawing", [this] {
         prepare(window_.pixel_size());
-        renderer_->draw(list_, window_.pixel_size());
+        renderer_.draw(list_, window_.pixel_size());
     });
 }
 
 Bitmap Screen::capture(glm::ivec2 size) {
     prepare(size);
-    return renderer_->capture(list_, size);
+    return renderer_.capture(list_, size);
 }
 
 }  // namespace platform

@@ -22,15 +22,15 @@ public:
     Bitmap capture(glm::ivec2 size = {canvas_width, canvas_height});
     void write_png(const std::filesystem::path& file) { capture().write_png(file); }
 
-    Renderer& renderer() { return *renderer_; }
-    std::size_t texture_bytes() const { return renderer_->texture_bytes(); }
+    Renderer& renderer() { return renderer_; }
+    std::size_t texture_bytes() const { return renderer_.texture_bytes(); }
 
 private:
     void prepare(glm::ivec2 surface);
 
     Engine& engine_;
     const Window& window_;
-    std::optional<Renderer> renderer_;
+    Renderer renderer_;
     DrawList list_;
     int clear_outs_ = 0;
 };

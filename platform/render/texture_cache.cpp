@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 
+#include "platform/failure.h"
 #include "platform/render/picture.h"
 
 namespace platform {
@@ -58,8 +59,9 @@ int level_for(Vec2 texels, Vec2 span) {
     // Filtering shrinks a picture this far without shimmer.
     constexpr float most_texels_per_pixel = 1.75f;
     int level = 0;
-    for (float left = std::min(texels.x / span.x, texels.y / span.y);
-         left > most_texels_per_pixel && level + 1 < TextureCache::levels; left /= 2) {
+    float left = std::min(texels.x / span.x, texels.y / span.y);
+    while (left > most_texels_per_pixel && level + 1 < TextureCache::levels) {
+        left /= 2;
         ++level;
     }
     return level;
@@ -169,7 +171,7 @@ const Patch& TextureCache::patch(const Use& use) {
 const TextureCache::LoadedGlyph& TextureCache::glyph(const PlacedGlyph& glyph, float size,
                                                      float outline) {
     const auto steps = [](float pixels) {
-        return static_cast<std::uint16_t>(pixels * steps_per_pixel + 0.5f);
+        return static_cast<std::uint16_t>(std::lround(pixels * steps_per_pixel));
     };
     const GlyphKey key{glyph.typeface, glyph.index, steps(size), steps(outline)};
     const auto [entry, is_new] = glyphs_.try_emplace(key);
@@ -210,7 +212,11 @@ Patch TextureCache::upload_to_shelf(const Bitmap& bitmap) {
         }
     }
     TexturePage& page = add_page(glm::ivec2{shared_page_side}, true);
-    return write_to(page, take_room(page, size).value(), padded, 1);
+    const auto corner = take_room(page, size);
+    if (!corner) {
+        fail("a picture of {} x {} texels fits on no shared page", size.x, size.y);
+    }
+    return write_to(page, *corner, padded, 1);
 }
 
 TexturePage& TextureCache::add_page(glm::ivec2 size, bool shared) {

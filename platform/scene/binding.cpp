@@ -45,7 +45,8 @@ void list_names(const Bindings& bindings, std::vector<std::string>& names) {
 }
 
 void call_all(const Bindings& bindings, const Value& event) {
-    for (const Binding& binding : bindings) {
+    // A copy, since a handler may change the list.
+    for (const Binding& binding : Bindings{bindings}) {
         binding.call(event);
     }
 }

@@ -138,10 +138,6 @@ Object* Engine::find_tagged(std::string_view tag) const {
     return world_->tags().oldest_shown(tag);
 }
 
-std::vector<Object*> Engine::find_all_tagged(std::string_view tag) const {
-    return world_->tags().all_shown(tag);
-}
-
 const std::vector<Object*>& Engine::roots() const {
     return world_->roots();
 }

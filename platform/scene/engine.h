@@ -81,7 +81,6 @@ public:
 
     Object* find(std::string_view name) const;
     Object* find_tagged(std::string_view tag) const;
-    std::vector<Object*> find_all_tagged(std::string_view tag) const;
     /// The scene's and the persistent root objects, in hierarchy order.
     const std::vector<Object*>& roots() const;
     /// A new, empty root object.

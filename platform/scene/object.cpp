@@ -161,10 +161,6 @@ void Object::set_parent_in_place(Object* parent) {
     set_scale(parent ? undo_scale(scale, parent->world_scale()) : scale);
 }
 
-void Object::set_sibling_index(int index) {
-    engine_.world().reorder(*this, index);
-}
-
 Object& Object::add_child(std::string name) {
     Object& child = engine_.world().make_object(std::move(name));
     child.set_parent(this);

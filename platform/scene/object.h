@@ -79,8 +79,6 @@ public:
     void set_parent(Object* parent);
     /// As `set_parent`, but stays where it is in the world.
     void set_parent_in_place(Object* parent);
-    /// Moves among its siblings, which changes what is drawn over what.
-    void set_sibling_index(int index);
     Object& add_child(std::string name);
 
     // Copies are deep, take the original as it stands and are named "...(Clone)". When the original

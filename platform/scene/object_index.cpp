@@ -34,12 +34,4 @@ Object* ObjectIndex::oldest_shown(std::string_view key) const {
     return found == entry->second.end() ? nullptr : *found;
 }
 
-std::vector<Object*> ObjectIndex::all_shown(std::string_view key) const {
-    std::vector<Object*> found;
-    if (const auto entry = objects_.find(key); entry != objects_.end()) {
-        std::ranges::copy_if(entry->second, std::back_inserter(found), &Object::is_shown);
-    }
-    return found;
-}
-
 }  // namespace platform

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
+
+#include "platform/text_map.h"
 
 namespace platform {
 
@@ -18,16 +18,12 @@ public:
     void remove(const std::string& key, Object& object);
 
     Object* oldest_shown(std::string_view key) const;
-    std::vector<Object*> all_shown(std::string_view key) const;
 
 private:
     struct Older {
         bool operator()(const Object* a, const Object* b) const;
     };
-    struct TextHash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
-    std::unordered_map<std::string, std::set<Object*, Older>, TextHash, std::equal_to<>> objects_;
+    TextMap<std::set<Object*, Older>> objects_;
 };
 
 }  // namespace platform

@@ -62,7 +62,6 @@ public:
     std::unique_ptr<Component> make() const;
 
     const std::vector<const Field*>& fields() const { return fields_; }
-    const std::vector<const Method*>& methods() const { return methods_; }
     const Method* find_method(std::string_view name) const;
 
     // An unknown name is a failure.

@@ -32,7 +32,8 @@ void Scenes::advance_load() {
     if (!request_ || (request_->blueprint && request_->state->held_back)) {
         return;
     }
-    Request request = *std::exchange(request_, std::nullopt);
+    Request request = std::move(*request_);
+    request_.reset();
     if (!request.blueprint) {
         request.blueprint = reader_.read(scene_file(engine_, request.name), "Scene");
         request.state->progress = progress_when_read;

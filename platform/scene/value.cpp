@@ -1,10 +1,10 @@
 #include "platform/scene/value.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/failure.h"
+#include "platform/numbers.h"
 
 namespace platform {
 
@@ -12,13 +12,11 @@ namespace {
 
 template <class Number>
 Number parse_as(std::string_view text, std::string_view kind) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(static_cast<double>(number))) {
+    const std::optional<Number> number = number_spelled<Number>(text);
+    if (!number || !std::isfinite(static_cast<double>(*number))) {
         fail("\"{}\" is not {}", text, kind);
     }
-    return number;
+    return *number;
 }
 
 template <class Kind>

@@ -116,15 +116,6 @@ void World::place(const std::vector<Object*>& objects, Object* parent) {
     update_shown(objects);
 }
 
-void World::reorder(Object& object, int index) {
-    std::vector<Object*>& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    if (std::erase(siblings, &object) != 0) {
-        const int place = std::clamp(index, 0, static_cast<int>(siblings.size()));
-        siblings.insert(siblings.begin() + place, &object);
-        note_change();
-    }
-}
-
 void World::rename(Object& object, std::string name) {
     names_.remove(object.name_, object);
     object.name_ = std::move(name);
@@ -227,6 +218,8 @@ void World::destroy(Object& object) {
         end_life(*component);
     }
     detach(object);
+    // One of those calls may have shown it again, and nothing active may be freed.
+    update_shown({&object});
 
     std::vector<Object*> tree;
     object.visit([&](Object& member) { tree.push_back(&member); });

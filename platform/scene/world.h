@@ -24,7 +24,6 @@ public:
 
     /// Puts the objects last under `parent`, or among the scene's roots when that is null.
     void place(const std::vector<Object*>& objects, Object* parent);
-    void reorder(Object& object, int index);
     void rename(Object& object, std::string name);
     void retag(Object& object, std::string tag);
     void keep(Object& root);

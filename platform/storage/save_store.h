@@ -27,8 +27,10 @@ public:
 
     template <class T>
     T get_or(const Key<T>& key, typename Key<T>::Value fallback) const {
-        const SavedValue* value = find(key.name());
-        return value ? as<T>(key.name(), value) : fallback;
+        if (const SavedValue* value = find(key.name())) {
+            return as<T>(key.name(), value);
+        }
+        return fallback;
     }
 
     bool has(const KeyName& key) const { return find(key.name()) != nullptr; }

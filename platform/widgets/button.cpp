@@ -93,9 +93,11 @@ Routine Button::squash_and_bounce() {
         scale_by(1 - squash_depth);
         co_await next_frame();
     }
-    for (float share = 0; share < 1; share += engine().frame_time() / bounce_seconds) {
+    float share = 0;
+    while (share < 1) {
         scale_by(1 - squash_depth * std::cos(share * bounce_angle) * (1 - share / 2));
         co_await next_frame();
+        share += engine().frame_time() / bounce_seconds;
     }
     scale_by(1);
 }

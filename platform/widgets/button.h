@@ -23,7 +23,6 @@ public:
     /// A button that is not interactable is grey, and only blocks.
     bool is_interactable() const { return interactable_; }
     void set_interactable(bool interactable);
-    bool is_held() const { return held_; }
 
     /// A box taken from a widget is grown to a finger's size.
     Rect area() const override;

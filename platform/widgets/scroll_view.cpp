@@ -230,14 +230,14 @@ void ScrollView::on_late_frame() {
         target_.reset();
     }
     if (target_ && panel_) {
-        follow_spring();
+        follow_spring(*target_);
     }
     keep_window_still();
 }
 
-void ScrollView::follow_spring() {
+void ScrollView::follow_spring(Vec3 target) {
     const float seconds = engine().frame_time();
-    const Vec3 way = *target_ - object().position();
+    const Vec3 way = target - object().position();
     const float distance = glm::length(way);
     const float step = std::max(distance * approach(rate_, seconds), least_speed * seconds);
     if (step < distance) {
@@ -249,7 +249,8 @@ void ScrollView::follow_spring() {
     if (engine().system<Tweens>().is_tweening(object())) {
         return;
     }
-    object().set_position(*std::exchange(target_, std::nullopt));
+    object().set_position(target);
+    target_.reset();
 
     constexpr float close_enough = 0.5f;
     const auto [low, high] = limits();

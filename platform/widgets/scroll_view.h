@@ -66,7 +66,7 @@ private:
     Limits limits() const;
     float resting_place_near(float wanted) const;
     void glide_to(float place);
-    void follow_spring();
+    void follow_spring(Vec3 target);
     void keep_window_still();
 
     Ref<Panel> panel_;

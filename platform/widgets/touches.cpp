@@ -90,6 +90,7 @@ std::vector<Reachable> Touches::reachable() const {
     }
     std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Reachable> sorted;
+    sorted.reserve(found.size());
     for (auto& entry : found) {
         sorted.push_back(std::move(entry.second));
     }
@@ -101,10 +102,13 @@ void Touches::deliver_input() {
         press(input_.pointer());
     }
     if (touch_ && input_.pointer() != touch_->last) {
-        move(input_.pointer());
+        move(*touch_, input_.pointer());
     }
     if (touch_ && !input_.pointer_held()) {
-        release();
+        // Forgotten first, so that a failure in letting go is not met again every frame.
+        const Touch ended = std::move(*touch_);
+        touch_.reset();
+        release(ended);
     }
     if (!touch_ && input_.wheel() != 0) {
         turn_wheel();
@@ -118,63 +122,63 @@ void Touches::press(Vec2 point) {
         return;
     }
     Object& object = surface->area->object();
-    touch_ = Touch{object, responding_areas(object), surface->bounds, point, point};
+    Touch& touch =
+        touch_.emplace(Touch{object, responding_areas(object), surface->bounds, point, point});
     if (!surface->area->keeps_finger()) {
-        touch_->views = views_around(object);
+        touch.views = views_around(object);
     }
-    for (const Ref<ScrollView>& view : touch_->views) {
+    for (const Ref<ScrollView>& view : touch.views) {
         view->hold();
     }
-    tell(press_message, true, &TouchArea::on_press);
-    tell_finger_place();
+    tell(touch, press_message, true, &TouchArea::on_press);
+    tell_finger_place(touch);
 }
 
-void Touches::move(Vec2 point) {
-    const Vec2 step = point - touch_->last;
-    scroll(point);
-    touch_->last = point;
-    tell(drag_message, input_.to_screen_pixels(step), nullptr);
-    tell_finger_place();
+void Touches::move(Touch& touch, Vec2 point) {
+    const Vec2 step = point - touch.last;
+    scroll(touch, point);
+    touch.last = point;
+    tell(touch, drag_message, input_.to_screen_pixels(step), nullptr);
+    tell_finger_place(touch);
 }
 
-void Touches::scroll(Vec2 point) {
-    if (ScrollView* view = touch_->scrolled.get()) {
-        view->drag(point - touch_->last);
+void Touches::scroll(Touch& touch, Vec2 point) {
+    if (ScrollView* view = touch.scrolled.get()) {
+        view->drag(point - touch.last);
         return;
     }
-    const Vec2 travelled = point - touch_->start;
-    for (const Ref<ScrollView>& view : touch_->views) {
+    const Vec2 travelled = point - touch.start;
+    for (const Ref<ScrollView>& view : touch.views) {
         if (view && view->is_active() && view->takes_drag(travelled)) {
-            touch_->scrolled = view;
-            touch_->may_click = false;
+            touch.scrolled = view;
+            touch.may_click = false;
             view->drag(travelled);
-            tell({}, {}, &TouchArea::on_click_lost);
+            tell(touch, {}, {}, &TouchArea::on_click_lost);
             return;
         }
     }
 }
 
-void Touches::release() {
-    const bool clicked = touch_->may_click && is_still_on_target();
+void Touches::release(const Touch& touch) {
+    const bool clicked = touch.may_click && is_still_on_target(touch);
     // The views first, so that a click can send one somewhere else.
-    for (const Ref<ScrollView>& view : touch_->views) {
+    for (const Ref<ScrollView>& view : touch.views) {
         if (view) {
             view->let_go();
         }
     }
-    tell(press_message, false, &TouchArea::on_release);
+    tell(touch, press_message, false, &TouchArea::on_release);
     if (clicked) {
-        tell(click_message, {}, &TouchArea::on_click);
+        tell(touch, click_message, {}, &TouchArea::on_click);
     }
-    touch_.reset();
 }
 
-bool Touches::is_still_on_target() const {
+bool Touches::is_still_on_target(const Touch& touch) const {
     const TouchMap screen = map();
     for (const TouchSurface& surface : screen.surfaces()) {
-        const bool hit = surface.contains(touch_->last);
-        if (&surface.area->object() == touch_->object.get()) {
-            if (hit || touch_->bounds.contains(touch_->last)) {
+        const bool hit = surface.contains(touch.last);
+        if (&surface.area->object() == touch.object.get()) {
+            if (hit || touch.bounds.contains(touch.last)) {
                 return surface.area->responds();
             }
         } else if (hit) {
@@ -193,23 +197,24 @@ void Touches::turn_wheel() {
     }
 }
 
-void Touches::tell(std::string_view message, const Value& argument, void (TouchArea::*call)()) {
-    if (touch_->object && !touch_->areas.empty() && !message.empty()) {
-        touch_->object->send(message, argument);
+void Touches::tell(const Touch& touch, std::string_view message, const Value& argument,
+                   void (TouchArea::*call)()) {
+    if (touch.object && !touch.areas.empty() && !message.empty()) {
+        touch.object->send(message, argument);
     }
-    for (const Ref<TouchArea>& area : touch_->areas) {
+    for (const Ref<TouchArea>& area : touch.areas) {
         if (area && call) {
             engine_.guard(area.get(), "answering a touch", [&] { (*area.*call)(); });
         }
     }
 }
 
-void Touches::tell_finger_place() {
-    for (const Ref<TouchArea>& area : touch_->areas) {
+void Touches::tell_finger_place(const Touch& touch) {
+    for (const Ref<TouchArea>& area : touch.areas) {
         if (area && area->is_active() && area->keeps_finger()) {
             const TouchMap own{{area.get()}};
             for (const TouchSurface& surface : own.surfaces()) {
-                area->on_finger_at(surface.local_point(touch_->last));
+                area->on_finger_at(surface.local_point(touch.last));
             }
         }
     }

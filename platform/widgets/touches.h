@@ -59,14 +59,15 @@ private:
     };
 
     void press(Vec2 point);
-    void move(Vec2 point);
-    void release();
-    void scroll(Vec2 point);
+    void move(Touch& touch, Vec2 point);
+    void release(const Touch& touch);
+    void scroll(Touch& touch, Vec2 point);
     void turn_wheel();
-    bool is_still_on_target() const;
+    bool is_still_on_target(const Touch& touch) const;
     /// The message to the touched object, then the call to each of its areas.
-    void tell(std::string_view message, const Value& argument, void (TouchArea::*call)());
-    void tell_finger_place();
+    void tell(const Touch& touch, std::string_view message, const Value& argument,
+              void (TouchArea::*call)());
+    void tell_finger_place(const Touch& touch);
 
     Engine& engine_;
     const Input& input_;

@@ -78,7 +78,7 @@ void molotov::on_frame() {
         }
     } else if (input().button_held("Fire1") ||
                (is_pulled("Fire1") && clips().is_playing(idleAnim) && !isreloading && canfire)) {
-        clips().stop(idleAnim);
+        clips().stop_clip(idleAnim);
         fire();
     } else if (!clips().is_playing()) {
         clips().cross_fade(idleAnim);

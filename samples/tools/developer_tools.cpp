@@ -1,10 +1,10 @@
 #include "samples/tools/developer_tools.h"
 
 #include <array>
-#include <charconv>
 
 #include "platform/animation/clip_player.h"
 #include "platform/input/input.h"
+#include "platform/numbers.h"
 #include "platform/render/drawable.h"
 #include "platform/scene/describe.h"
 
@@ -16,9 +16,7 @@ namespace {
 
 /// 0 when the text is not a number.
 std::int64_t number_in(std::string_view text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+    return platform::number_spelled<int>(text).value_or(0);
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ Routine KeypadTester::attack_then_idle(std::string number) {
     if (!player->has(attack)) {
         co_return;
     }
-    player->stop(attack);
+    player->stop_clip(attack);
     engine().log(fmt::format("{}", player->length(attack)));
     player->cross_fade(attack);
     co_await seconds(player->length(attack));

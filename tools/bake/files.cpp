@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "platform/failure.h"
+#include "platform/resources/resources.h"
 
 namespace bake {
 
 namespace fs = std::filesystem;
 
 std::string read_file(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        platform::fail("{}: cannot be read", file.string());
-    }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    return platform::ResourceFile{file, file.string()}.read();
 }
 
 void write_file(const fs::path& file, std::string_view content) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "bake/files.h"
+#include "platform/resources/resources.h"
 
 namespace bake {
 namespace {
@@ -55,20 +56,15 @@ std::vector<Job> jobs_of(const Step& step, const Folders& folders) {
     return jobs;
 }
 
-/// The game finds files without regard to case, so two outputs may not differ by case alone.
-std::string folded(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-/// Every step's jobs, by folded output path.
+/// Every step's jobs, by output path in lower case: the game finds files without regard to case,
+/// so two outputs may not differ by case alone.
 std::map<std::string, Job> plan(const std::vector<Step>& steps, const Folders& folders,
                                 Report& report) {
     std::map<std::string, Job> jobs;
     for (const Step& step : steps) {
         try {
             for (const Job& job : jobs_of(step, folders)) {
-                const auto [first, is_new] = jobs.emplace(folded(job.output), job);
+                const auto [first, is_new] = jobs.emplace(platform::lower_case(job.output), job);
                 if (!is_new) {
                     report.errors.push_back(fmt::format("{}: {} is also made from {}",
                                                         job.source.string(), job.output,
@@ -85,7 +81,7 @@ std::map<std::string, Job> plan(const std::vector<Step>& steps, const Folders& f
 void remove_orphans(const std::map<std::string, Job>& jobs, const fs::path& assets, Ledger& ledger,
                     Report& report) {
     report.removed = static_cast<int>(std::erase_if(ledger, [&](const auto& entry) {
-        const auto job = jobs.find(folded(entry.first));
+        const auto job = jobs.find(platform::lower_case(entry.first));
         const bool is_orphan = job == jobs.end() || job->second.output != entry.first;
         if (is_orphan) {
             fs::remove(assets / entry.first);

@@ -54,7 +54,7 @@ void launch_to_title(const char* save_folder) {
     app::enter_scene(engine, options.scenes.front(), 1.0f / Host::frames_per_second);
     host.run(engine);
     glFinish();
-    std::cout << "shown" << std::endl;
+    std::cout << "shown" << '\n' << std::flush;
 }
 
 /// Visits each scene for that many frames, and tells the peak of memory before and after.
@@ -67,7 +67,7 @@ void visit_every_scene(int frames) {
         rig.change_scene(scene);
         rig.play_frames(frames);
     }
-    std::cout << before << ' ' << peak_mebibytes() << std::endl;
+    std::cout << before << ' ' << peak_mebibytes() << '\n' << std::flush;
 }
 
 struct Answer {

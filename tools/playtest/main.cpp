@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,14 @@ namespace {
 using namespace playtest;
 
 constexpr int longest_window_side = 8192;
+
+constexpr std::array modes{&tour::with_pictures,
+                           &tour::without_pictures,
+                           &campaign::sensible,
+                           &campaign::charted,
+                           &campaign::careless,
+                           &monkey,
+                           &kills};
 
 void add_flags(CLI::App& flags, Options& options) {
     const auto set_clock = [&](const std::string& text) {
@@ -45,35 +54,40 @@ void converse(const Options& options, std::istream& commands) {
     for (std::string line; std::getline(commands, line);) {
         const std::size_t first = line.find_first_not_of(" \t\r");
         if (first != std::string::npos && line[first] != '#') {
-            std::cout << game.execute(line) << std::endl;
+            std::cout << game.execute(line) << '\n' << std::flush;
         }
     }
 }
 
-}  // namespace
-
-int main(int count, char** arguments) {
-    CLI::App flags{"Plays Prismbound with no window, a command a line.", "playtest"};
+void run(CLI::App& flags, int count, char** arguments) {
+    flags.description("Plays Prismbound with no window, a command a line.");
     Options options;
     add_flags(flags, options);
     std::string script;
     flags.add_option("--script", script, "Reads the commands from a file")
         ->check(CLI::ExistingFile);
-    for (const Mode* mode : Mode::all()) {
+    for (const Mode* mode : modes) {
         if (mode->argument.empty()) {
             flags.add_flag(mode->flag)->description(mode->help);
         } else {
-            flags.add_option(mode->flag)->description(mode->help)->type_name(mode->argument);
+            flags.add_option(mode->flag)
+                ->description(mode->help)
+                ->type_name(std::string{mode->argument});
         }
     }
 
-    return app::run_program(flags, count, arguments, [&] {
-        for (const Mode* mode : Mode::all()) {
-            if (flags.count(mode->flag) > 0) {
-                return mode->play(options, flags[mode->flag]->as<std::string>());
-            }
+    flags.parse(count, arguments);
+    for (const Mode* mode : modes) {
+        if (flags.count(mode->flag) > 0) {
+            return mode->play(options, flags[mode->flag]->as<std::string>());
         }
-        std::ifstream file{script};
-        converse(options, script.empty() ? std::cin : file);
-    });
+    }
+    std::ifstream file{script};
+    converse(options, script.empty() ? std::cin : file);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    return app::run_program("playtest", [&](CLI::App& flags) { run(flags, count, arguments); });
 }

@@ -1,37 +1,36 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/failure.h"
 #include "playtest/driver.h"
 
 namespace playtest {
 
-/// A way in which the tool plays by itself. One file in `modes/` adds one:
-///
-///     const Mode tour{"--tour", "DIR", "Writes a picture of every screen", take_tour};
-///
-/// `play` reports a fault or a dead end by throwing, which makes the tool exit non-zero.
+/// A way in which the tool plays by itself. Each is defined in `modes/` and listed in `main.cpp`.
 struct Mode {
-    using Play = void (*)(const Options& options, const std::string& argument);
-
-    /// `argument` names what the flag takes, and is empty when it takes nothing.
-    Mode(const char* flag, const char* argument, const char* help, Play play)
-        : flag(flag), argument(argument), help(help), play(play) {
-        all().push_back(this);
-    }
-
-    static std::vector<const Mode*>& all() {
-        static std::vector<const Mode*> modes;
-        return modes;
-    }
-
-    std::string flag;
-    std::string argument;
-    std::string help;
-    Play play;
+    const char* flag;
+    /// Names what the flag takes, and is empty when it takes nothing.
+    std::string_view argument;
+    const char* help;
+    /// Reports a fault or a dead end by throwing, which makes the tool exit non-zero.
+    void (*play)(const Options& options, const std::string& argument);
 };
+
+extern const Mode monkey;
+extern const Mode kills;
+
+namespace tour {
+extern const Mode with_pictures;
+extern const Mode without_pictures;
+}  // namespace tour
+
+namespace campaign {
+extern const Mode sensible;
+extern const Mode charted;
+extern const Mode careless;
+}  // namespace campaign
 
 /// The argument of a mode that takes a count.
 inline std::int64_t count_in(const std::string& argument) {

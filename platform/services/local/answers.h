@@ -13,7 +13,7 @@ public:
 
     /// Calls `callback` with `value`, provided that its subscription still stands by then.
     template <class T>
-    void post(std::weak_ptr<std::function<void(T)>> callback, T value) {
+    void post(const std::weak_ptr<std::function<void(T)>>& callback, T value) {
         post([callback, value] {
             if (const auto receiver = callback.lock()) {
                 (*receiver)(value);

@@ -82,7 +82,7 @@ TEST(ClipPlayer, SendsEachEventOnceAtAnyFrameRateWhateverTheEventDoes) {
         {'H', [](ClipPlayer& player) { player.set_speed("swing", 0); }, "H"},
         {'H', [](ClipPlayer& player) { player.play("fall"); }, "H"},
         {'H', [](ClipPlayer& player) { player.hide(); }, "H"},
-        {'C', [](ClipPlayer& player) { player.stop("swing"); }, "HC"},
+        {'C', [](ClipPlayer& player) { player.stop_clip("swing"); }, "HC"},
         {'E', [](ClipPlayer& player) { player.play("swing"); }, "HCEHCEHCE"},
     };
     for (const int rate : {1, 7, 144}) {

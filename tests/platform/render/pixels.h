@@ -31,12 +31,12 @@ MATCHER_P(Shows, color, "shows " + testing::PrintToString(platform::Pixel::of(co
     return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) < 8;
 }
 
-struct Probe {
+struct PixelProbe {
     platform::Vec2 point;
     platform::Color color;
 };
 
-inline void expect_pixels(const platform::Bitmap& shot, std::initializer_list<Probe> probes) {
+inline void expect_pixels(const platform::Bitmap& shot, std::initializer_list<PixelProbe> probes) {
     for (const auto& [point, color] : probes) {
         EXPECT_THAT(pixel_at(shot, point), Shows(color)) << "at " << point.x << ", " << point.y;
     }

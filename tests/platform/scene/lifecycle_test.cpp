@@ -133,6 +133,19 @@ TEST(Routines, StopByNameAndWithTheirOwner) {
     }
 }
 
+TEST(Lifecycle, WhatShowsItselfAgainWhileBeingDestroyedIsDisabledBeforeItGoes) {
+    struct Clinger : Behaviour {
+        static void describe(Description<Clinger>) {}
+        void on_destroy() override { show(); }
+    };
+    Sandbox scene{R"(<Object name="A"><Probe/><Clinger/></Object>)",
+                  {},
+                  [](platform::Registry& registry) { registry.add<Probe, Clinger>(); }};
+    scene.object("A").destroy();
+    scene.wait();
+    EXPECT_THAT(scene.engine().system<Diary>().lines, testing::EndsWith("A:enable A:disable "));
+}
+
 TEST(Routines, OneThatHidesItsOwnerFinishesItsStep) {
     ProbeScene scene{R"(<Probe name="A"/>)"};
     scene.probe("A").start("HideAndGoOn");

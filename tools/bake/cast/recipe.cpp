@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <ranges>
 
 #include "bake/files.h"
 #include "platform/failure.h"
+#include "platform/math.h"
+#include "platform/numbers.h"
 #include "platform/resources/csv.h"
 
 namespace bake {
@@ -22,11 +23,12 @@ Colours read_colours(const fs::path& file) {
     Colours colours;
     const auto records = platform::read_csv(read_file(file));
     for (const auto& [line, cells] : records | std::views::drop(1)) {
-        unsigned red = 0, green = 0, blue = 0;
-        if (std::sscanf(cells.back().c_str(), "#%2x%2x%2x", &red, &green, &blue) != 3) {
+        try {
+            const auto colour = platform::Color::parse(cells.back());
+            colours[cells.front()] = Colour(colour.r, colour.g, colour.b);
+        } catch (const platform::Failure&) {
             platform::fail("{}:{}: expected a name and a colour like #221a33", file.string(), line);
         }
-        colours[cells.front()] = Colour(red, green, blue) / 255.0;
     }
     return colours;
 }
@@ -50,8 +52,8 @@ void read_cell(const std::string& column, const std::string& cell, FigureRecipe&
     } else if (column == "Palette") {
         read_palette(cell, recipe);
     } else if (column == "Size") {
-        recipe.size = std::atof(cell.c_str());
-        if (recipe.size <= 0 || recipe.size > 1) {
+        recipe.size = platform::number_spelled<double>(cell).value_or(0);
+        if (!(recipe.size > 0 && recipe.size <= 1)) {
             platform::fail("{}: the size must be above 0 and at most 1", recipe.address);
         }
     } else if (!cell.empty()) {

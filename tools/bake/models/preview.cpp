@@ -50,7 +50,8 @@ void write_preview(const Preview& preview, const std::filesystem::path& data_fol
     const int frames = preview.clip.empty() ? 1 : frames_a_strip;
     const int columns = preview.clip.empty() ? lens.columns : frames;
     const int rows = (static_cast<int>(preview.models.size()) * frames + columns - 1) / columns;
-    const Vec2 cell = Vec2{1, lens.height_per_width} * static_cast<float>(sheet_width / columns);
+    const int cell_width = sheet_width / columns;
+    const Vec2 cell = Vec2{1, lens.height_per_width} * static_cast<float>(cell_width);
     ToonPainter painter{sheet_width, static_cast<int>(rows * cell.y)};
     int place = 0;
     for (const std::string& path : preview.models) {

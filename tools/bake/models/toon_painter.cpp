@@ -46,7 +46,9 @@ float area_of(Vec2 a, Vec2 b, Vec2 c) {
 }  // namespace
 
 ToonPainter::ToonPainter(int width, int height)
-    : width_(width), height_(height), samples_(width * height * samples_a_side * samples_a_side) {}
+    : width_(width),
+      height_(height),
+      samples_(static_cast<std::size_t>(width) * height * samples_a_side * samples_a_side) {}
 
 template <class Visit>
 void ToonPainter::each_sample(Rect area, Visit visit) {
@@ -104,7 +106,7 @@ void ToonPainter::draw(const MeshData& mesh, const Projection& projection, float
 }
 
 void ToonPainter::write_png(const std::filesystem::path& file) const {
-    std::vector<glm::vec4> sums(width_ * height_, glm::vec4{0});
+    std::vector<glm::vec4> sums(static_cast<std::size_t>(width_) * height_, glm::vec4{0});
     const int row = width_ * samples_a_side;
     for (int i = 0; i < std::ssize(samples_); ++i) {
         const Color color = samples_[i].color;

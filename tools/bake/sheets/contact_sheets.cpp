@@ -120,8 +120,9 @@ void write_page(std::span<const fs::path> pictures, const Series& series, const 
     cairo_select_font_face(pen, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     for (int index = 0; index < count; ++index) {
         cairo_identity_matrix(pen);
-        cairo_translate(pen, index % series.columns * column_width + gutter / 2,
-                        index / series.columns * row_height);
+        const int left = index % series.columns * column_width + gutter / 2;
+        const int top = index / series.columns * row_height;
+        cairo_translate(pen, left, top);
         draw_picture(pen, pictures[index], series);
         draw_label(pen, label_of(pictures[index], words), series);
     }

@@ -20,7 +20,7 @@ constexpr float silence_level = -62;
 constexpr std::size_t loudness_window = sample_rate / 10;
 constexpr float unheard_below_hertz = 120;
 constexpr float rumble_below_hertz = 25;
-constexpr std::size_t room_tail = sample_rate * 3;
+constexpr std::size_t room_tail = std::size_t{sample_rate} * 3;
 
 float amplitude(float decibels) {
     return std::pow(10.0f, decibels / 20);
@@ -119,7 +119,8 @@ void bring_to_level(Channels& channels, float level, std::size_t window) {
 }  // namespace
 
 Channels mix(const Recipe& recipe) {
-    const auto loop_length = static_cast<std::size_t>(recipe.loop_length * sample_rate + 0.5);
+    const auto loop_length =
+        static_cast<std::size_t>(std::lround(recipe.loop_length * sample_rate));
     const bool loops = loop_length > 0;
     Channels channels(loops ? 2 : 1);
     Samples sent_to_hall;

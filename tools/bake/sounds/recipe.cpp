@@ -1,12 +1,12 @@
 #include "bake/sounds/recipe.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <sstream>
 
 #include "platform/failure.h"
+#include "platform/scene/value.h"
 
 namespace bake {
 namespace {
@@ -46,15 +46,6 @@ const std::map<std::string_view, float Voice::*> voice_settings{
     {"tremolo", &Voice::tremolo}, {"rate", &Voice::rate},           {"room", &Voice::room},
 };
 
-float number(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc{} || end != text.end() || !std::isfinite(value)) {
-        fail("\"{}\" is not a number", text);
-    }
-    return value;
-}
-
 /// The frequency of a note such as "A4", "F#3" or "Bb5".
 float frequency(std::string_view name) {
     const std::size_t letter = std::string_view{"C D EF G A B"}.find(name.substr(0, 1));
@@ -63,7 +54,7 @@ float frequency(std::string_view name) {
         (!sign.empty() && sign != "#" && sign != "b")) {
         fail("\"{}\" is not a note", name);
     }
-    const float octave = number(name.substr(name.size() - 1));
+    const float octave = platform::parse_number(name.substr(name.size() - 1));
     const float above_a = static_cast<float>(letter) - 9 + (sign == "#") - (sign == "b");
     return 440 * std::exp2(octave - 4 + above_a / 12);
 }
@@ -104,12 +95,12 @@ public:
 
     void read(Words words) {
         const std::string& keyword = words[0];
-        if (keyword == "tempo" && words.size() == 2 && number(words[1]) > 0) {
-            bar_seconds_ = beats_a_bar * 60.0 / number(words[1]);
+        if (keyword == "tempo" && words.size() == 2 && platform::parse_number(words[1]) > 0) {
+            bar_seconds_ = beats_a_bar * 60.0 / platform::parse_number(words[1]);
         } else if (keyword == "loop" && words.size() == 2) {
-            recipe_.loop_length = number(words[1]) * bar_seconds_;
+            recipe_.loop_length = platform::parse_number(words[1]) * bar_seconds_;
         } else if (keyword == "loudness" && words.size() == 2) {
-            recipe_.loudness = number(words[1]);
+            recipe_.loudness = platform::parse_number(words[1]);
         } else if (keyword == "voice" && words.size() >= 3) {
             Voice voice = voice_named(words[2]);
             for (const std::string& setting : words.subspan(3)) {
@@ -135,9 +126,9 @@ private:
         const std::string_view name = setting.substr(0, setting.find('='));
         const std::string_view value = setting.substr(setting.find('=') + 1);
         if (voice_settings.contains(name)) {
-            voice.*voice_settings.at(name) = number(value);
+            voice.*voice_settings.at(name) = platform::parse_number(value);
         } else if (timing && timing_settings.contains(name)) {
-            timing->*timing_settings.at(name) = number(value);
+            timing->*timing_settings.at(name) = platform::parse_number(value);
         } else {
             fail("there is no setting \"{}\"", name);
         }

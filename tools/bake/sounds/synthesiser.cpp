@@ -33,7 +33,8 @@ float wrapped(float phase) {
 
 class Oscillator {
 public:
-    Oscillator(const Voice& voice, unsigned seed) : voice_(voice), noise_(seed * 2654435761u) {}
+    Oscillator(const Voice& voice, unsigned seed)
+        : voice_(voice), noise_(std::uint64_t{seed * 2654435761u}) {}
 
     /// `step` is in cycles a sample, and `modulation` in radians.
     float next(float step, float modulation) {

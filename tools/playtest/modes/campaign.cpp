@@ -58,6 +58,8 @@ void play_carelessly(const Options& given, const std::string&) {
             judge_careless_player("who only fills the deck", play(options, {.upgrades = false}))});
 }
 
+}  // namespace
+
 const Mode sensible{"--campaign", "", "Plays a new save to the end, as a sensible player would",
                     play_sensibly};
 const Mode charted{"--chart", "FILE", "Plays the campaign and draws its progress as an SVG",
@@ -65,5 +67,4 @@ const Mode charted{"--chart", "FILE", "Plays the campaign and draws its progress
 const Mode careless{"--careless", "", "Checks that players who never upgrade are stopped early",
                     play_carelessly};
 
-}  // namespace
 }  // namespace playtest::campaign

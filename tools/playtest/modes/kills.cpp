@@ -243,8 +243,9 @@ void kill_repeatedly(const Options& given, const std::string& argument) {
     fmt::print("{} prices were saved together with what they bought\n", totals.purchases);
 }
 
+}  // namespace
+
 const Mode kills{"--kills", "COUNT", "Kills the game in mid-play and checks what is saved",
                  kill_repeatedly};
 
-}  // namespace
 }  // namespace playtest

@@ -264,7 +264,8 @@ void let_loose(const Options& given, const std::string& argument) {
     }
 }
 
+}  // namespace
+
 const Mode monkey{"--monkey", "TAPS", "Plays at random and reports any harm", let_loose};
 
-}  // namespace
 }  // namespace playtest

@@ -58,6 +58,8 @@ void take_tour(const Options& given, const std::filesystem::path& pictures) {
     journal.close();
 }
 
+}  // namespace
+
 const Mode with_pictures{"--tour", "DIR", "Checks every screen and writes a picture of each",
                          [](const Options& options, const std::string& folder) {
                              take_tour(options, std::filesystem::absolute(folder));
@@ -67,5 +69,4 @@ const Mode without_pictures{
     "--inspect", "", "The tour's checks alone, with nothing drawn",
     [](const Options& options, const std::string&) { take_tour(options, {}); }};
 
-}  // namespace
 }  // namespace playtest::tour

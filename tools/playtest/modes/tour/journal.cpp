@@ -16,7 +16,7 @@ Journal::Journal(std::filesystem::path pictures, std::ostream& out)
 void Journal::begin_stop(std::string_view leg, std::string_view name) {
     stop_ = fmt::format("{:03}_{}_{}", ++stops_, leg, name);
     if (!pictures_.empty()) {
-        out_ << stop_ << std::endl;
+        out_ << stop_ << '\n' << std::flush;
     }
 }
 
@@ -27,7 +27,7 @@ std::filesystem::path Journal::picture() const {
 void Journal::complain(std::string_view language, const std::string& complaint) {
     if (is_new(complaint)) {
         ++complaints_;
-        out_ << fmt::format("{} [{}]: {}", stop_, language, complaint) << std::endl;
+        out_ << fmt::format("{} [{}]: {}", stop_, language, complaint) << '\n' << std::flush;
     }
 }
 
@@ -35,7 +35,7 @@ void Journal::close() const {
     if (complaints_ > 0) {
         platform::fail("{} complaints at {} stops", complaints_, stops_);
     }
-    out_ << fmt::format("{} stops, no complaints", stops_) << std::endl;
+    out_ << fmt::format("{} stops, no complaints", stops_) << '\n' << std::flush;
 }
 
 }  // namespace playtest::tour

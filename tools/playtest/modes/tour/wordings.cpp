@@ -52,7 +52,7 @@ const std::vector<std::vector<std::string>> alternatives{
 
 /// The skills of the weapons, those of the pets and those of the heroes.
 std::vector<Skills> skills_by_owner(const core::Parser& tables) {
-    const auto named_in = [&](const core::Table& owners, std::vector<const char*> columns) {
+    const auto named_in = [&](const core::Table& owners, const std::vector<const char*>& columns) {
         Skills skills;
         for (const core::Row& owner : owners) {
             for (const char* column : columns) {
