@@ -9,6 +9,8 @@ packages=(
     libopenal-dev libsqlite3-dev libpugixml-dev libcurl4-openssl-dev
     libbullet-dev librecast-dev libglm-dev
     libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    # For a time server on https, and for opening links.
+    ca-certificates xdg-utils
 )
 
 # install_missing PACKAGE...

@@ -87,15 +87,20 @@ void supervise(const Run& run) {
     }
 }
 
-}  // namespace
-
-int main(int count, char** arguments) {
-    CLI::App flags{"Feeds damaged text to one of the game's readers.", "fuzz"};
+void obey(CLI::App& flags, int count, char** arguments) {
+    flags.description("Feeds damaged text to one of the game's readers.");
     Run run;
     flags.add_option("target", run.target)->required()->check(CLI::IsMember(targets));
     flags.add_option("--first", run.first, "The first input's number")->check(CLI::PositiveNumber);
     flags.add_option("--inputs", run.inputs, "Stops after so many")->check(CLI::PositiveNumber);
     flags.add_option("--seconds", run.seconds, "Stops after so long")->capture_default_str();
     flags.add_flag("--show", run.show, "Prints each input before it is fed");
-    return app::run_program(flags, count, arguments, [&] { supervise(run); });
+    flags.parse(count, arguments);
+    supervise(run);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    return app::run_program("fuzz", [&](CLI::App& flags) { obey(flags, count, arguments); });
 }
