@@ -107,8 +107,8 @@ void Weapon_Anim::Start_Ani() {
 
 void Weapon_Anim::Check_End() {
     if (WeaponManager->weaponaction != WeaponAction::Attack) {
-        animation->stop(AttackAnim_1);
-        animation->stop(AttackAnim_2);
+        animation->stop_clip(AttackAnim_1);
+        animation->stop_clip(AttackAnim_2);
     }
 }
 

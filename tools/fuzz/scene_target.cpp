@@ -1,5 +1,6 @@
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/draw_order.h"
@@ -27,7 +28,8 @@ public:
             fs::copy(shipped_folders().front() / folder, copies_.path() / folder,
                      fs::copy_options::recursive);
         }
-        game_.emplace(playtest::Options{.overlays = {copies_.path()}, .print_log = false});
+        game_ = std::make_unique<playtest::Driver>(
+            playtest::Options{.overlays = {copies_.path()}, .print_log = false});
         set_up(*game_, playtest::Start::LateSave);
         list_files("scenes", "Scene");
         list_files("templates", "Template");
@@ -35,6 +37,7 @@ public:
 
     std::vector<Input> samples() const override {
         std::vector<Input> samples;
+        samples.reserve(users_.size());
         for (const auto& [path, user] : users_) {
             samples.push_back({path, resources().require(path).read()});
         }
@@ -66,7 +69,7 @@ private:
     void list_files(const std::string& folder, const std::string& kind) {
         for (const std::string& name : resources().list(folder, ".xml")) {
             if (!name.starts_with("parts/")) {
-                const Document document{folder + "/" + name + ".xml", kind};
+                const Document document{fmt::format("{}/{}.xml", folder, name), kind};
                 users_.emplace(document.path, document);
                 list_fragments(read(document), document);
             }
@@ -105,7 +108,7 @@ private:
     }
 
     playtest::ScratchFolder copies_;
-    std::optional<playtest::Driver> game_;
+    std::unique_ptr<playtest::Driver> game_;
     /// For each file, a document that it is part of.
     std::map<std::string, Document> users_;
 };

@@ -34,7 +34,7 @@ float wrapped(float phase) {
 class Oscillator {
 public:
     Oscillator(const Voice& voice, unsigned seed)
-        : voice_(voice), noise_(std::uint64_t{seed * 2654435761u}) {}
+        : voice_(voice), noise_(static_cast<std::uint32_t>(seed * std::uint64_t{2654435761})) {}
 
     /// `step` is in cycles a sample, and `modulation` in radians.
     float next(float step, float modulation) {

@@ -62,10 +62,14 @@ std::optional<Control> Finger::find(Target target) const {
 }
 
 Control Finger::reach(Target target) {
-    std::optional<Control> control;
-    wait_until([&] { return (control = find(target)).has_value(); },
-               fmt::format("{} {}", target.handler, target.within));
-    return *control;
+    Control control;
+    const auto is_there = [&] {
+        const std::optional<Control> found = find(target);
+        control = found.value_or(Control{});
+        return found.has_value();
+    };
+    wait_until(is_there, fmt::format("{} {}", target.handler, target.within));
+    return control;
 }
 
 void Finger::scroll_to(Target target, Point list) {

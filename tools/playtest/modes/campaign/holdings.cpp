@@ -28,6 +28,7 @@ std::vector<std::string> ranked(const Holdings& holdings, const core::Table& tab
     }
     std::ranges::sort(owned, std::greater{});
     std::vector<std::string> ids;
+    ids.reserve(owned.size());
     for (auto& entry : owned) {
         ids.push_back(std::move(entry.second));
     }

@@ -237,7 +237,7 @@ std::optional<std::string> Player::next_upgrade() const {
         cheapest(party, [this](const std::string& id) { return holdings_.upgrade_prism(id); });
     const int held = holdings_[keys::Prism];
     const int limit = saving ? std::min(held, cheap_upgrade_prism) : held;
-    return item && *holdings_.upgrade_prism(*item) <= limit ? item : std::nullopt;
+    return item && holdings_.upgrade_prism(*item) <= limit ? item : std::nullopt;
 }
 
 void Player::buy_upgrades() {
@@ -266,7 +266,7 @@ void Player::buy_levels() {
     std::vector<std::string> party = holdings_.deck();
     party.push_back(weapon);
     const auto price = [this](const std::string& item) { return holdings_.level_gold(item); };
-    for (auto item = cheapest(party, price); item && *price(*item) <= holdings_[keys::Gold];
+    for (auto item = cheapest(party, price); item && price(*item) <= holdings_[keys::Gold];
          item = cheapest(party, price)) {
         if (*item == weapon) {
             close_card();
