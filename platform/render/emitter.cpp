@@ -18,8 +18,9 @@ constexpr float shortest_round = 0.01f;
 template <class Each>
 void for_each_beat(double start, double period, double from, double to, Each each) {
     double beat = std::max(0.0, std::ceil((from - start) / period));
-    for (int left = most_particles; left > 0 && start + beat * period < to; --left, ++beat) {
+    for (int left = most_particles; left > 0 && start + beat * period < to; --left) {
         each(start + beat * period);
+        ++beat;
     }
 }
 
