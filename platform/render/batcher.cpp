@@ -211,10 +211,11 @@ void Batcher::add_piece(QuadItem piece, Batch wanted, const Coverage& coverage,
         }
         trim(piece, coverage.visible());
     }
+    const auto& ramp = coverage.ramp();
     for (std::size_t i = 0; i < piece.corners.size(); ++i) {
-        const bool graded = wanted.shading == Shading::Graded;
+        const bool graded = ramp && wanted.shading == Shading::Graded;
         vertices_.push_back({piece.corners[i], patch.at(piece.uv[i]),
-                             graded ? color * coverage.ramp()->at(piece.uv[i].y) : color,
+                             graded ? color * ramp->at(piece.uv[i].y) : color,
                              std::min(piece.paint.grey, 1.0f)});
     }
     extend_batch(wanted, piece.bounds);

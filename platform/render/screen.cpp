@@ -9,15 +9,15 @@ namespace platform {
 namespace {
 
 /// The renderer is built in whatever context is current.
-const Window& made_current(const Window& window) {
+Renderer renderer_for(const Window& window) {
     window.make_current();
-    return window;
+    return Renderer{};
 }
 
 }  // namespace
 
 Screen::Screen(Engine& engine, const Window& window)
-    : engine_(engine), window_(made_current(window)) {}
+    : engine_(engine), window_(window), renderer_(renderer_for(window)) {}
 
 Screen::~Screen() {
     window_.make_current();
