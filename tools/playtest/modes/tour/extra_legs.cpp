@@ -11,6 +11,7 @@ void rig_scatters(Visitor& game) {
     constexpr int draws_in_roll = 70;
     constexpr int plain_symbols = 7;
     std::vector<int> draws;
+    draws.reserve(draws_in_roll);
     for (int draw = 0; draw < draws_in_roll; ++draw) {
         draws.push_back(draw % 3 == 0 ? ::slot_machine::PayData::scatterIndex
                                       : draw % plain_symbols);
