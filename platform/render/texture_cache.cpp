@@ -3,9 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <future>
 
 #include "platform/failure.h"
 #include "platform/render/picture.h"
@@ -67,26 +65,6 @@ int level_for(Vec2 texels, Vec2 span) {
     return level;
 }
 
-/// Calls `job` with each index below `count`, on this thread and a few more.
-template <class Job>
-void share_out(std::size_t count, const Job& job) {
-    constexpr std::size_t most_threads = 4;
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < count; index = next++) {
-            job(index);
-        }
-    };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(count, most_threads)) {
-        others.push_back(std::async(std::launch::async, work));
-    }
-    work();
-    for (std::future<void>& other : others) {
-        other.get();
-    }
-}
-
 }  // namespace
 
 std::size_t TextureCache::GlyphHash::operator()(const GlyphKey& key) const {
@@ -142,14 +120,13 @@ void TextureCache::load(std::span<const Use> uses) {
         return;
     }
     make_room(uses, missing);
-    // The largest go first, so that the threads finish together.
+    // Memory new to the process costs more to touch than a picture does to decode. So they load
+    // one at a time, the largest first, each in the memory that the last has left.
     std::ranges::stable_sort(missing, std::greater{}, [](const Use& use) {
         return use.picture->size.x * use.picture->size.y;
     });
-    std::vector<Reading> readings(missing.size());
-    share_out(missing.size(), [&](std::size_t index) { readings[index] = read(missing[index]); });
-    for (std::size_t index = 0; index < missing.size(); ++index) {
-        keep(*missing[index].picture, std::move(readings[index]));
+    for (const Use& use : missing) {
+        keep(*use.picture, read(use));
     }
 }
 

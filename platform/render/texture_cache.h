@@ -68,7 +68,7 @@ public:
         Vec2 span{0};
     };
 
-    /// Loads those of the pictures that are new, side by side on several threads.
+    /// Loads those of the pictures that are new, having made room for them.
     void load(std::span<const Use> uses);
 
     const LoadedPicture& picture(const Use& use);

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/failure.h"
 
@@ -26,13 +29,19 @@ glm::ivec2 opening_size() {
 }
 
 /// Pictures come and go by the megabyte, and memory that is new to the process costs more to touch
-/// than they do to decode. So what any thread frees is kept for the next, not handed back.
-void reuse_freed_memory() {
-    constexpr int largest_reused = 16 << 20;
-    constexpr int most_kept = 64 << 20;
+/// than they do to decode. So all threads share one heap, which keeps what is freed and, where the
+/// system allows, is made of huge pages. Only what is touched of it takes up memory.
+void reserve_heap() {
+    constexpr int heap_bytes = 192 << 20;
+    constexpr int largest_on_heap = 16 << 20;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, largest_reused);
-    mallopt(M_TRIM_THRESHOLD, most_kept);
+    mallopt(M_MMAP_THRESHOLD, largest_on_heap);
+    mallopt(M_TOP_PAD, heap_bytes);
+
+    char* start = static_cast<char*>(sbrk(0));
+    void* volatile makes_it_grow = std::malloc(largest_on_heap / 2);
+    madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
+    std::free(makes_it_grow);
 }
 
 }  // namespace
@@ -44,7 +53,7 @@ Letterbox::Letterbox(glm::ivec2 surface) {
 }
 
 Window::Window(const WindowOptions& options) {
-    reuse_freed_memory();
+    reserve_heap();
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
