@@ -50,8 +50,11 @@ void Motion::dim_to(float share) {
     if (fade == 0) {
         return;
     }
-    Panel* panel = object().find<Panel>();
-    float& alpha = panel ? panel->alpha : object().get<Drawable>().color.a;
+    if (!panel_ && !drawable_) {
+        panel_ = object().find<Panel>();
+        drawable_ = panel_ ? nullptr : &object().get<Drawable>();
+    }
+    float& alpha = panel_ ? panel_->alpha : drawable_->color.a;
     if (alpha != alpha_) {
         full_alpha_ = alpha;
     }

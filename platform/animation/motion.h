@@ -5,6 +5,9 @@
 
 namespace platform {
 
+class Drawable;
+class Panel;
+
 /// Brings a piece of scenery or a badge to life with an endless small movement, and can pop it in
 /// whenever it is shown. It is for looks only, and leaves its object as it found it when hidden.
 class Motion : public Component {
@@ -39,6 +42,9 @@ private:
     void dim_to(float share);
 
     Joint joint_;
+    /// What it fades, found once: the panel, or else the drawable.
+    Ref<Panel> panel_;
+    Ref<Drawable> drawable_;
     double time_ = 0;
     float full_alpha_ = 1;
     /// As it was last left here.

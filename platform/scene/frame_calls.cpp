@@ -50,6 +50,14 @@ void FrameCalls::run_animation() {
 
 void FrameCalls::run(Callers& callers, unsigned wanted, std::string_view operation,
                      void (Component::*call)()) {
+    // Drawing has emptied the caches. Fetched together, the components cost one wait and not many.
+    for (const Ref<Component>& caller : callers) {
+        if (const Component* component = caller.get()) {
+            __builtin_prefetch(component);
+            __builtin_prefetch(&component->active_);
+            __builtin_prefetch(component + 1);
+        }
+    }
     auto kept = callers.begin();
     for (const Ref<Component>& caller : callers) {
         Component* component = caller.get();
