@@ -62,22 +62,29 @@ QuadItem part_of(const QuadItem& quad, const Rect& area) {
     return part;
 }
 
+/// Where a point of its picture falls in a rectangle.
+glm::vec4 place_in(const QuadItem& quad, Vec2 uv) {
+    const Vec2 share = (uv - quad.uv[0]) / (quad.uv[2] - quad.uv[0]);
+    return quad.corners[0] + (quad.corners[1] - quad.corners[0]) * share.x +
+           (quad.corners[3] - quad.corners[0]) * share.y;
+}
+
 /// Cuts a rectangle's clear margins off.
 void trim(QuadItem& quad, const Rect& visible) {
-    const Vec2 origin = quad.uv[0];
-    const Vec2 span = quad.uv[2] - origin;
-    if (span.x == 0 || span.y == 0) {
+    if (uv_area(quad).empty()) {
         return;
     }
-    const glm::vec4 across = quad.corners[1] - quad.corners[0];
-    const glm::vec4 up = quad.corners[3] - quad.corners[0];
+    const QuadItem whole = quad;
     for (std::size_t i = 0; i < quad.uv.size(); ++i) {
-        const Vec2 uv = glm::min(glm::max(quad.uv[i], visible.min), visible.max);
-        const Vec2 moved = (uv - quad.uv[i]) / span;
-        quad.corners[i] += across * moved.x + up * moved.y;
-        quad.uv[i] = uv;
+        quad.uv[i] = glm::min(glm::max(whole.uv[i], visible.min), visible.max);
+        if (quad.uv[i] != whole.uv[i]) {
+            quad.corners[i] = place_in(whole, quad.uv[i]);
+        }
     }
 }
+
+/// An octagon's points, as three quads.
+constexpr int thirds_of_octagon[3][4] = {{0, 1, 2, 3}, {0, 3, 4, 7}, {4, 5, 6, 7}};
 
 }  // namespace
 
@@ -198,6 +205,12 @@ void Batcher::add_piece(QuadItem piece, Batch wanted, const Coverage& coverage,
     if (piece.paint.additive) {
         color.a = 0;
     }
+    const auto& ramp = coverage.ramp();
+    const auto add_corner = [&](glm::vec4 place, Vec2 uv) {
+        const bool graded = ramp && wanted.shading == Shading::Graded;
+        vertices_.push_back({place, patch.at(uv), graded ? color * ramp->at(uv.y) : color,
+                             std::min(piece.paint.grey, 1.0f)});
+    };
     if (piece.rectangle && shown_area(piece) >= large_plain_area) {
         const std::optional<Pixel> plain = coverage.plain_color(uv_area(piece));
         if (plain == Pixel{}) {
@@ -206,17 +219,24 @@ void Batcher::add_piece(QuadItem piece, Batch wanted, const Coverage& coverage,
         if (plain && wanted.shading != Shading::Greyed) {
             wanted.shading = Shading::Flat;
             color = color * *plain;
-        } else if (coverage.ramp() && wanted.shading != Shading::Greyed) {
+        } else if (ramp && wanted.shading != Shading::Greyed) {
             wanted.shading = Shading::Graded;
+        }
+        if (const auto& octagon = coverage.octagon();
+            octagon && encloses(uv_area(piece), coverage.visible())) {
+            for (const auto& third : thirds_of_octagon) {
+                for (const int point : third) {
+                    const Vec2 uv = (*octagon)[point];
+                    add_corner(place_in(piece, uv), uv);
+                }
+                extend_batch(wanted, piece.bounds);
+            }
+            return;
         }
         trim(piece, coverage.visible());
     }
-    const auto& ramp = coverage.ramp();
     for (std::size_t i = 0; i < piece.corners.size(); ++i) {
-        const bool graded = ramp && wanted.shading == Shading::Graded;
-        vertices_.push_back({piece.corners[i], patch.at(piece.uv[i]),
-                             graded ? color * ramp->at(piece.uv[i].y) : color,
-                             std::min(piece.paint.grey, 1.0f)});
+        add_corner(piece.corners[i], piece.uv[i]);
     }
     extend_batch(wanted, piece.bounds);
 }

@@ -85,6 +85,32 @@ std::optional<Coverage::Ramp> ramp_in(const Bitmap& bitmap) {
     return ramp;
 }
 
+/// `strips` hold all that shows of a picture of `size` pixels, and `box` holds them.
+std::optional<Coverage::Octagon> octagon_around(const std::vector<Rect>& strips, const Rect& box,
+                                                Vec2 size) {
+    constexpr float least_saving = 0.1f;
+    constexpr float room_for_filtering = 4;
+    constexpr std::array<glm::bvec2, 4> sides{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    Coverage::Octagon octagon;
+    float saved = 0;
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+        const Vec2 corner = glm::mix(box.min, box.max, sides[index]);
+        const Vec2 inward = 1.0f - 2.0f * Vec2{sides[index]};
+        float clear = std::min(box.size().x, box.size().y);
+        for (const Rect& strip : strips) {
+            const Vec2 gap = (glm::mix(strip.min, strip.max, sides[index]) - corner) * inward;
+            clear = std::min(clear, gap.x + gap.y);
+        }
+        const float cut = std::max(clear - room_for_filtering, 0.0f);
+        saved += cut * cut / 2;
+        const std::array ends{Vec2{0, cut}, Vec2{cut, 0}};
+        octagon[2 * index] = (corner + inward * ends[index % 2]) / size;
+        octagon[2 * index + 1] = (corner + inward * ends[1 - index % 2]) / size;
+    }
+    const bool worth_it = !strips.empty() && saved > least_saving * box.size().x * box.size().y;
+    return worth_it ? std::optional{octagon} : std::nullopt;
+}
+
 }  // namespace
 
 Pixel Coverage::Ramp::at(float height) const {
@@ -171,20 +197,29 @@ Coverage::Coverage(const Bitmap& bitmap)
         }
     }
 
-    glm::ivec2 lowest{columns_, rows_};
-    glm::ivec2 highest{0};
+    const Vec2 size{bitmap.width, bitmap.height};
+    Rect box{size, Vec2{0}};
+    std::vector<Rect> strips;
     for (int y = 0; y < rows_; ++y) {
+        int first = columns_;
+        int end = 0;
         for (int x = 0; x < columns_; ++x) {
             all_marks_ |= cells_[y * columns_ + x];
             if (kind_in(cells_[y * columns_ + x]) != Kind::Clear) {
-                lowest = glm::min(lowest, {x, y});
-                highest = glm::max(highest, {x + 1, y + 1});
+                first = std::min(first, x);
+                end = x + 1;
             }
         }
+        if (first < end) {
+            // Filtering spreads each pixel into its neighbours.
+            strips.push_back({Vec2{first, y} * float{cell_side} - 1.0f,
+                              Vec2{end, y + 1} * float{cell_side} + 1.0f});
+            box = {glm::min(box.min, strips.back().min), glm::max(box.max, strips.back().max)};
+        }
     }
-    // Filtering spreads each pixel into its neighbours.
-    const Vec2 size{bitmap.width, bitmap.height};
-    visible_ = {Vec2{lowest * cell_side - 1} / size, Vec2{highest * cell_side + 1} / size};
+    box = box.intersection({Vec2{0}, size});
+    visible_ = {box.min / size, box.max / size};
+    octagon_ = octagon_around(strips, box, size);
 }
 
 Coverage::Kind Coverage::of(const Rect& area) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -80,6 +81,11 @@ public:
     /// The area outside which the picture is clear.
     const Rect& visible() const { return visible_; }
 
+    /// That area with its clear corners cut off as well, anticlockwise. It is there when it saves
+    /// enough, as it does for something round.
+    using Octagon = std::array<Vec2, 8>;
+    const std::optional<Octagon>& octagon() const { return octagon_; }
+
 private:
     static constexpr int cell_side = 4;
 
@@ -97,6 +103,7 @@ private:
     Vec2 cells_across_{0};
     std::vector<std::uint8_t> cells_;
     Rect visible_;
+    std::optional<Octagon> octagon_;
 };
 
 }  // namespace platform

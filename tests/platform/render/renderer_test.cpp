@@ -129,6 +129,24 @@ TEST_F(Rendering, LeavesOutOnlyWhatAnOpaquePanelHides) {
     }
 }
 
+TEST_F(Rendering, CutsOnlyClearCornersOffARoundPicture) {
+    const PictureInfo egg{.size = {101, 75}, .shape = [](Vec2 at) {
+                              return glm::length(at - Vec2{0.1f, 0}) < 0.9f ? 0.5f : 0;
+                          }};
+    const Matrix mirrored = glm::scale(unmoved, {-1, 1, 1});
+    const Rect area = Rect::around({0, 0}, egg.size * 4.0f);
+    list.picture(egg, mirrored, area, {});
+    const Bitmap whole = renderer.capture(list);
+
+    // Halves are drawn uncut.
+    list.clear();
+    list.picture(egg, mirrored, {area.min, {0, area.max.y}}, {}, {{0, 0}, {0.5f, 1}});
+    list.picture(egg, mirrored, {{0, area.min.y}, area.max}, {}, {{0.5f, 0}, {1, 1}});
+    EXPECT_TRUE(std::ranges::equal(whole.pixels, renderer.capture(list).pixels,
+                                   [](Pixel a, Pixel b) { return std::abs(a.r - b.r) <= 2; }));
+    expect_pixels(whole, {{{0, 0}, {0.5f, 0.5f, 0.5f}}});
+}
+
 TEST_F(Rendering, LoadsOnlyWhatShowsAndReleasesWhatNoLongerDoes) {
     list.picture(sky, unmoved, square({0, 0}, 400), {});
     list.picture(plain, unmoved, whole_canvas, {blue});
