@@ -65,6 +65,9 @@ Matrix placement(const ModelElement& element, const Context& context) {
 void paint(MeshData& mesh, const ModelElement& element, const Context& context) {
     const Color top = element.color("top", context.color);
     const Color rim = element.color("rim", context.color);
+    if (std::min({context.color.a, top.a, rim.a}) < 1) {
+        element.refuse("a shape's colours cannot be see-through");
+    }
     const float height = mesh.bounds.size().y;
     for (MeshVertex& vertex : mesh.vertices) {
         const float rise = height > 0 ? (vertex.position.y - mesh.bounds.min.y) / height : 0;

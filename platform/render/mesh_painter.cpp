@@ -112,6 +112,12 @@ void main() {
     pixel = vec4(lit * color.a, color.a);
 })";
 
+constexpr const char* glowing_fragment_source = R"(
+in vec4 color;
+flat in vec3 own_light;
+out vec4 pixel;
+void main() { pixel = vec4(min(color.rgb + own_light, 1.0) * color.a, color.a); })";
+
 constexpr const char* hull_vertex_source = R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec3 outline_normal;
@@ -138,13 +144,14 @@ bool is_see_through(const MeshItem* item) {
     return item->paint.tint.a < 1;
 }
 
-/// The item's lighting, less the lamps that make no difference to it.
+bool glows_all_over(const MeshData& mesh) {
+    return std::ranges::all_of(mesh.vertices, [](const MeshVertex& at) { return at.glow >= 1; });
+}
+
+/// The item's lighting, less the lamps that do not reach it.
 Lighting lighting_on(const MeshItem& item) {
     Lighting kept = *item.lighting;
     kept.lamp_count = 0;
-    if (std::ranges::all_of(item.mesh->vertices, [](const auto& at) { return at.glow >= 1; })) {
-        return kept;
-    }
     const Vec3 centre = item.place + item.facing * item.mesh->bounds.centre();
     Vec3 reach{0};
     for (int axis = 0; axis < 3; ++axis) {
@@ -210,6 +217,13 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
         body_.shader.use();
         return body_;
     }
+    if (glows_all_over(*item.mesh)) {
+        if (!glowing_body_) {
+            glowing_body_.emplace(lit_vertex_source, glowing_fragment_source);
+        }
+        glowing_body_->shader.use();
+        return *glowing_body_;
+    }
     const Lighting lighting = lighting_on(item);
     const int lamps = lighting.lamp_count;
     std::optional<LitPass>& pass = lit_bodies_.at(lamps);
@@ -236,7 +250,6 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     for (GLuint attribute = 0; attribute < attribute_count; ++attribute) {
         glEnableVertexAttribArray(attribute);
     }
-    glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 
@@ -248,11 +261,13 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
         draw_hulls(meshes, 0, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
+    (fading ? glEnable : glDisable)(GL_BLEND);
     draw_bodies(meshes);
     draw_hulls(meshes, 0, 1);
     if (!fading) {
         // A half-clear rim smooths the outline's steps for far less than multisampling costs.
         constexpr float rim_pixels = 0.55f;
+        glEnable(GL_BLEND);
         draw_hulls(meshes, rim_pixels / pixel_scale, 0.5f);
     }
     glDisable(GL_CULL_FACE);

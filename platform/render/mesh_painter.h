@@ -60,6 +60,7 @@ private:
     /// One for each number of lamps, made when first needed: software rendering runs every step of
     /// a shader, even those that a condition skips.
     std::array<std::optional<LitPass>, Lighting::most_lamps + 1> lit_bodies_;
+    std::optional<BodyPass> glowing_body_;
     Pass hull_;
     int width_and_widening_ = hull_.shader.uniform("width_and_widening");
 };
