@@ -130,11 +130,12 @@ TEST_F(Rendering, LeavesOutOnlyWhatAnOpaquePanelHides) {
 }
 
 TEST_F(Rendering, CutsOnlyClearCornersOffARoundPicture) {
-    const PictureInfo egg{.size = {101, 75}, .shape = [](Vec2 at) {
+    const PictureInfo egg{.size = {201, 151}, .shape = [](Vec2 at) {
                               return glm::length(at - Vec2{0.1f, 0}) < 0.9f ? 0.5f : 0;
                           }};
     const Matrix mirrored = glm::scale(unmoved, {-1, 1, 1});
-    const Rect area = Rect::around({0, 0}, egg.size * 4.0f);
+    ASSERT_TRUE(Coverage{Bitmap::load(egg)}.octagon());
+    const Rect area = Rect::around({0, 0}, egg.size * 3.0f);
     list.picture(egg, mirrored, area, {});
     const Bitmap whole = renderer.capture(list);
 
