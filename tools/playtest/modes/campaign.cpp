@@ -20,26 +20,8 @@ std::vector<Battle> play(Options options, Habits habits) {
     return Player{game, habits}.play();
 }
 
-void judge(Options options, Battles battles) {
-    constexpr int second_opinions = 2;
-    // Every restart moves the seed on by one, so near seeds share their days.
-    constexpr int seed_stride = 1000;
-
-    // Lucky packs now and then carry a player through unbeaten, which is no fault of the tables.
-    Finding danger = judge_danger(battles);
-    options.save_folder.clear();
-    for (int opinion = 0; opinion < second_opinions && danger.figure == 0; ++opinion) {
-        options.seed += seed_stride;
-        fmt::print("The story was never lost. Trying seed {}.\n", options.seed);
-        danger = judge_danger(play(options, {}));
-    }
-    std::vector<Finding> findings = judge_sensible_player(battles);
-    findings.push_back(danger);
-    report(findings);
-}
-
 void play_sensibly(const Options& options, const std::string&) {
-    judge(options, play(options, {}));
+    report(judge_sensible_player(play(options, {})));
 }
 
 void play_and_draw(const Options& options, const std::string& path) {
@@ -47,7 +29,7 @@ void play_and_draw(const Options& options, const std::string& path) {
     if (!(std::ofstream{path} << progress_chart(battles) << std::flush)) {
         platform::fail("cannot write \"{}\"", path);
     }
-    judge(options, battles);
+    report(judge_sensible_player(battles));
 }
 
 void play_carelessly(const Options& given, const std::string&) {

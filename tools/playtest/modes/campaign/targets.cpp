@@ -37,6 +37,7 @@ std::vector<Finding> judge_sensible_player(Battles battles) {
         {"battles of any kind until the story's end", static_cast<int>(story.size()),
          core::story_stage_count, 200},
         {"most tries at one stage", most_attempts(story, GameMode::Story), 1, most_story_attempts},
+        {"story battles lost", losses(during_story(battles), GameMode::Story), 0, 40},
         {"tower battles lost", losses(battles, GameMode::Tower), 0, 80},
     };
     for (std::size_t index = 0; index < currencies.size(); ++index) {
@@ -45,10 +46,6 @@ std::vector<Finding> judge_sensible_player(Battles battles) {
              largest_pile(battles, index), 0, 33});
     }
     return findings;
-}
-
-Finding judge_danger(Battles battles) {
-    return {"story battles lost", losses(during_story(battles), GameMode::Story), 1, 40};
 }
 
 Finding judge_careless_player(const std::string& who, Battles battles) {

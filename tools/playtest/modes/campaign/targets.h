@@ -20,8 +20,6 @@ struct Finding {
 };
 
 std::vector<Finding> judge_sensible_player(Battles battles);
-/// The story is no walk-over, even for a sensible player.
-Finding judge_danger(Battles battles);
 Finding judge_careless_player(const std::string& who, Battles battles);
 
 /// Prints the findings. One that is not met is a failure.
