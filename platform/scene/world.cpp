@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/failure.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/registry.h"
@@ -71,6 +72,10 @@ Component& World::make_component(Object& object, const ComponentType& type) {
 }
 
 Object& World::duplicate(const Object& original) {
+    constexpr int deepest_creation = 32;
+    if (creation_depth_ > deepest_creation) {
+        fail("copies of \"{}\" bring copies without end", original.name_);
+    }
     Counterparts copies;
     original.visit([&](const Object& from) {
         Object& to = make_object(&from == &original ? from.name_ + "(Clone)" : from.name_,
@@ -151,9 +156,11 @@ void World::update_shown(const std::vector<Object*>& trees) {
     for (Object* tree : trees) {
         mark_shown(*tree, affected);
     }
+    ++creation_depth_;
     for (Component* component : affected) {
         update_activity(*component);
     }
+    --creation_depth_;
 }
 
 void World::update_activity(Component& component) {

@@ -76,6 +76,7 @@ private:
     std::vector<Doom> doomed_;
     std::uint64_t last_serial_ = 0;
     std::uint64_t revision_ = 0;
+    int creation_depth_ = 0;  // how many showings are under way, one within another
 };
 
 }  // namespace platform

@@ -66,6 +66,16 @@ TEST(Lifecycle, CopyTakesPresentStateAndRedirectsInnerReferences) {
     EXPECT_EQ(scene.probe("Face").count, 0);
 }
 
+TEST(Lifecycle, AComponentThatCopiesItselfOnCreationIsStopped) {
+    struct Weed : Behaviour {
+        static void describe(Description<Weed>) {}
+        void on_create() override { object().copy(); }
+    };
+    Sandbox scene{
+        R"(<Weed name="A"/>)", {}, [](platform::Registry& registry) { registry.add<Weed>(); }};
+    EXPECT_THAT(scene.engine().take_failures(), ElementsAre(HasSubstr("without end")));
+}
+
 TEST(Lifecycle, MessagesTravelUpAndDownShownObjects) {
     ProbeScene scene{
         R"(<Probe name="A"><Probe name="B"><Probe name="C"/><Probe name="D" shown="false"/></Probe></Probe>)"};
