@@ -144,6 +144,13 @@ bool is_see_through(const MeshItem* item) {
     return item->paint.tint.a < 1;
 }
 
+/// What is far from a camera has too fine an outline for a rim to be worth drawing.
+bool needs_rim(const MeshItem* item) {
+    constexpr float finest_with_rim = 2;
+    const float distance = (item->projection * glm::vec4{item->mesh->bounds.centre(), 1}).w;
+    return distance <= 1 || item->outline >= finest_with_rim * distance;
+}
+
 bool glows_all_over(const MeshData& mesh) {
     return std::ranges::all_of(mesh.vertices, [](const MeshVertex& at) { return at.glow >= 1; });
 }
@@ -267,8 +274,10 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     if (!fading) {
         // A half-clear rim smooths the outline's steps for far less than multisampling costs.
         constexpr float rim_pixels = 0.55f;
+        std::vector<const MeshItem*> rimmed;
+        std::ranges::copy_if(meshes, std::back_inserter(rimmed), needs_rim);
         glEnable(GL_BLEND);
-        draw_hulls(meshes, rim_pixels / pixel_scale, 0.5f);
+        draw_hulls(rimmed, rim_pixels / pixel_scale, 0.5f);
     }
     glDisable(GL_CULL_FACE);
 }
