@@ -8,11 +8,18 @@ namespace platform {
 
 namespace {
 
+std::pair<bool, std::uint64_t> call_order(const Ref<Component>& caller) {
+    return {!caller->object().is_persistent(), caller->serial()};
+}
+
+/// True of most new components, which then need no sorting in.
+bool comes_last(const Ref<Component>& caller, const std::vector<Ref<Component>>& callers) {
+    return callers.empty() || (callers.back() && call_order(callers.back()) < call_order(caller));
+}
+
 void sort_into_call_order(std::vector<Ref<Component>>& callers) {
     std::erase_if(callers, [](const auto& caller) { return !caller; });
-    std::ranges::sort(callers, {}, [](const Ref<Component>& caller) {
-        return std::pair{!caller->object().is_persistent(), caller->serial()};
-    });
+    std::ranges::sort(callers, {}, call_order);
 }
 
 }  // namespace
@@ -26,9 +33,9 @@ void FrameCalls::start_new() {
                 continue;
             }
             for (Callers* callers : {&frame_, &animate_, &late_}) {
+                sorted_ = sorted_ && comes_last(component, *callers);
                 callers->push_back(component);
             }
-            sorted_ = false;
             component->engine().guard(component.get(), "on_start", [&] { component->on_start(); });
         }
     }
