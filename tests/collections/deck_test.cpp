@@ -75,10 +75,15 @@ TEST(Deck, CountsACardOnADividingLineToTheSlotOnItsLeft) {
     EXPECT_THAT(game.deck(), ElementsAre(hero(0), hero(1), hero(2), "None"));
 }
 
-TEST(Deck, RefusesALockedSlotUntilItsStageIsCleared) {
-    for (const auto& [slot, stages] : {std::pair{0, 1}, {1, 5}, {2, 10}, {3, 15}}) {
-        SCOPED_TRACE(slot);
-        DeckEditor game{stages - 2};
+TEST(Deck, RefusesALockedSlotUntilItsStageIsClearedAtAnyWindowSize) {
+    for (const auto& [slot, stages, window] : {std::tuple{0, 1, glm::ivec2{720, 1280}},
+                                               {1, 5, glm::ivec2{720, 1280}},
+                                               {2, 10, glm::ivec2{720, 1280}},
+                                               {3, 15, glm::ivec2{720, 1280}},
+                                               {0, 1, glm::ivec2{405, 720}},
+                                               {3, 15, glm::ivec2{1920, 1600}}}) {
+        SCOPED_TRACE(testing::Message() << slot << " at " << window.x);
+        DeckEditor game{stages - 2, {.window = window}};
         EXPECT_EQ(game.heroes().Dec_NeedLevel[slot]->is_shown(), slot > 0);
         game.set_floating(1);
         const playtest::Point rest = game.floating_card();

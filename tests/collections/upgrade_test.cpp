@@ -96,7 +96,11 @@ TEST_P(Upgrade, LosesOneAboveTheOddsAndWinsAtThemUpToTheLastStep) {
     EXPECT_FALSE(game.cloud(owner.id + "_Smelting"));
     game.wait(1);
     EXPECT_TRUE(game.shows("Reward_FailureComfort"));
+    for (const playtest::Control& control : game.controls()) {
+        EXPECT_EQ(control.handler, "Reward_Text." + owner.close);
+    }
     close_overlay();
+    EXPECT_EQ(label(owner.price), "400");
 
     roll(300);
     EXPECT_EQ(step(), 10);
