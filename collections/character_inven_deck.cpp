@@ -143,7 +143,8 @@ void Character_Inven::drop_into(int slot) {
 }
 
 void Character_Inven::Do_SelectCardBackGroundButton() {
-    if (Drag_Ob && SelectButtonUP_Here) {
+    // The floating card's own flag, which is current even before its frame has copied it here.
+    if (Drag_Ob && Drag_Ob->SelectButtonUp) {
         end_placement();
     }
 }

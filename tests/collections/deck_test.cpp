@@ -112,6 +112,12 @@ TEST(Deck, CancelsWithoutSavingButNotWhileTheCardIsHeld) {
         } else {
             game.set_floating(2);
         }
+        // Caught by the finger in the very moment of the cancel, before its frame has come.
+        game.heroes().Drag_Ob->SelectButtonUp = false;
+        game.call(cancel);
+        ASSERT_TRUE(game.heroes().Drag_Ob);
+        game.heroes().Drag_Ob->SelectButtonUp = true;
+
         const playtest::Point rest = game.floating_card();
         game.down(rest);
         game.move(game.slot(1));
