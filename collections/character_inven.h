@@ -98,7 +98,7 @@ public:
     /// Spaces the places that the floating card sets out from.
     float Dec_X = 0;
     Ref<Character_Icon> Drag_Ob;
-    /// The floating card's released flag.
+    /// A copy of the floating card's released flag, which the card writes in its frame.
     bool SelectButtonUP_Here = false;
     Ref<Label> SelectCardMove;
     Ref<Object> SelectCardBackGroundButton;
