@@ -175,8 +175,11 @@ TEST(OfflineIron, OneForEachFullHalfMinuteAndNoneForAClockSetBack) {
     game.boot();
     game.wait(0.5);
     game.set(keys::Check_Start, true);
-    for (const auto& [away, iron, span] :
-         {std::tuple{7205s, 240, "2 : 0 : 5"}, {29s, 0, "0 : 0 : 29"}, {-3600s, 0, "0 : 0 : 0"}}) {
+    // Once the clock is put right again, only the time after the last payment counts.
+    for (const auto& [away, iron, span] : {std::tuple{7205s, 240, "2 : 0 : 5"},
+                                           {29s, 0, "0 : 0 : 29"},
+                                           {-3600s, 0, "0 : 0 : 0"},
+                                           {3629s, 1, "0 : 0 : 30"}}) {
         game.set(keys::Iron, 1000);
         revisit(game, away);
         EXPECT_EQ(game.saved(keys::Iron), 1000 + iron);
