@@ -4,6 +4,7 @@
 #include "platform/services/cloud_store.h"
 #include "platform/services/offer_wall.h"
 #include "platform/services/services.h"
+#include "platform/services/time_server.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
 
@@ -193,17 +194,28 @@ TEST(LoginRewards, GoByTheTimeServerAndWaitWhenItFails) {
     game.boot();
     game.wait(0.5);
     game.set(keys::Check_Start, true);
+    /// Gives the seconds that the title was held for.
     const auto visit = [&](const std::string& head) {
         const test::LoopbackServer server{head};
         game.engine().settings().set("time_server", server.address());
+        const auto asked = std::chrono::steady_clock::now();
         revisit(game, 24h);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
     };
+    const double time_out = std::chrono::duration<double>(platform::TimeServer::time_out).count();
 
     const DateTime first_visit = game.saved(keys::AutoRewardsTime_Title);
     for (const std::string& head :
          {"HTTP/1.1 500 Broken\r\nDate: " + date, std::string{"HTTP/1.1 200 OK"},
           std::string{"HTTP/1.1 200 OK\r\nDate: soon"}, std::string{}}) {
-        visit(head);
+        const double held = visit(head);
+        // A silent server holds the title until the time-out, and not much longer.
+        if (head.empty()) {
+            EXPECT_GE(held, time_out * 0.9);
+            EXPECT_LE(held, time_out + 1.5);
+        } else {
+            EXPECT_LT(held, time_out * 0.5) << head;
+        }
         EXPECT_TRUE(game.can_press("Title.Button_Game")) << head;
         EXPECT_EQ(game.saved(keys::AutoRewardsTime_Title), first_visit) << head;
         game.call("Title_DailyRewards.Button_1Day");
