@@ -171,6 +171,23 @@ TEST(LoginRewards, SevenDaysPayOnceEachHoweverFarApart) {
     EXPECT_TRUE(game.get("Title_DailyRewards.Event_Window").flag());
 }
 
+TEST(LoginRewards, ANewDayIsAnotherDayOfTheMonth) {
+    test::Game game;  // from 4 January
+    game.boot();
+    game.wait(0.5);
+    game.set(keys::Check_Start, true);
+    const auto claimable = [&] { return game.get("Title_DailyRewards.DailyRewars_Title").flag(); };
+
+    revisit(game, 24h * 27);
+    game.press("Title_DailyRewards.Button_1Day");  // on the 31st
+    revisit(game, 24h);
+    EXPECT_TRUE(claimable()) << "the 1st of the next month";
+    game.press("Title_DailyRewards.Button_2Day");
+    revisit(game, 24h * 28);
+    EXPECT_FALSE(claimable()) << "the 1st of the month after";
+    EXPECT_EQ(game.saved(keys::GetDayCount), 3);
+}
+
 TEST(OfflineIron, OneForEachFullHalfMinuteAndNoneForAClockSetBack) {
     test::Game game;
     game.boot();
