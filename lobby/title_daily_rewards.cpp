@@ -130,8 +130,10 @@ void Title_DailyRewards::set_day_count(int day) {
 
 void Title_DailyRewards::Make_AutoRewardsTime() {
     const bool was_here = save().has(keys::AutoRewardsTime_Title);
+    // A clock that went backward pays nothing and takes nothing. Nor does it move the last payment
+    // back, or the time already paid for would be paid again once the clock is right.
+    const bool went_back = was_here && InternetTime < save().get(keys::AutoRewardsTime_Title);
     if (was_here) {
-        // A clock that went backward pays nothing and takes nothing.
         const int away = std::max(
             0, core::whole_seconds_since(save().get(keys::AutoRewardsTime_Title), InternetTime));
         AutoRewardsTimeSpan->set_text(
@@ -140,7 +142,9 @@ void Title_DailyRewards::Make_AutoRewardsTime() {
         AutoRewardsTimeText->set_text(std::to_string(iron));
         core::credit(save(), keys::Iron, iron);
     }
-    save().set(keys::AutoRewardsTime_Title, InternetTime);
+    if (!went_back) {
+        save().set(keys::AutoRewardsTime_Title, InternetTime);
+    }
     AutoRewards->set_shown(was_here);
 }
 

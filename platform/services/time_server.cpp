@@ -13,7 +13,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view address_setting = "time_server";
-constexpr long time_out_milliseconds = 2000;
 constexpr long most_redirections = 3;
 
 /// Taking none of the body ends the transfer as soon as the headers are in.
@@ -28,7 +27,7 @@ std::optional<DateTime> request_date(const std::string& address) {
     curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(request, CURLOPT_MAXREDIRS, most_redirections);
-    curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, time_out_milliseconds);
+    curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeServer::time_out.count()));
     curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);  // or a slow name look-up outlasts it
     curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, refuse_body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "platform/storage/date_time.h"
@@ -17,7 +18,10 @@ public:
     TimeServer(const Settings& settings, const Network& network, const Clock& clock)
         : settings_(settings), network_(network), clock_(clock) {}
 
-    /// The server's time in the device's zone, plus the time that asking took. Waits two seconds at
+    /// The longest that asking may take.
+    static constexpr std::chrono::milliseconds time_out{2000};
+
+    /// The server's time in the device's zone, plus the time that asking took. Waits `time_out` at
     /// most, and gives nothing without a network or a usable answer.
     std::optional<DateTime> now() const;
 

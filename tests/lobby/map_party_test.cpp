@@ -2,6 +2,7 @@
 
 #include "combat_skills/character_icon.h"
 #include "core/parser.h"
+#include "core/status_manager.h"
 #include "hub.h"
 #include "platform/render/label.h"
 #include "platform/services/services.h"
@@ -72,12 +73,27 @@ TEST(WeaponPanel, SellsLevelsForIronOrGoldUpToTheHighest) {
         game.press_own(each.handler);
         EXPECT_TRUE(game.shows(each.too_poor));
 
+        // The overlay's gain is measured from this weapon, whatever the store last worked out.
+        core::StatusManager& figures = *game.map().StatusManager;
+        figures.Make_Weapon_Info("Weapon_4");
+        const int attack_before = figures.WeaponAttack_Base;
+        figures.Make_Weapon_Info("Weapon_9");
+
         game.set(each.currency, price);
         game.press_own(each.handler);
         EXPECT_EQ(game.saved(each.currency), 0);
         if (each.handler == "LevelUPWeapon") {
             EXPECT_FALSE(game.can_press("UI_MapScean.LevelUPWeapon"));
             game.wait_until([&] { return game.can_press("Reward_Text.Close_WeaponSmelting"); });
+            figures.Make_Weapon_Info("Weapon_4");
+            const auto shown = [&](const char* label) {
+                return game.get(std::string{"Reward_Text."} + label).text();
+            };
+            EXPECT_EQ(shown("WeaponSmeltingLevel"), "83");
+            EXPECT_EQ(shown("WeaponSkillLevel"), "84");
+            EXPECT_EQ(shown("WeaponDamage"), std::to_string(figures.WeaponAttack_Base));
+            EXPECT_EQ(shown("WeaponDamageUP"),
+                      std::to_string(figures.WeaponAttack_Base - attack_before));
             game.press("Reward_Text.Close_WeaponSmelting");
         }
         EXPECT_THAT(game.reads("WeaponLevel"), testing::EndsWith("83"));

@@ -4,6 +4,7 @@
 #include "platform/services/cloud_store.h"
 #include "platform/services/offer_wall.h"
 #include "platform/services/services.h"
+#include "platform/services/time_server.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
 
@@ -170,13 +171,33 @@ TEST(LoginRewards, SevenDaysPayOnceEachHoweverFarApart) {
     EXPECT_TRUE(game.get("Title_DailyRewards.Event_Window").flag());
 }
 
+TEST(LoginRewards, ANewDayIsAnotherDayOfTheMonth) {
+    test::Game game;  // from 4 January
+    game.boot();
+    game.wait(0.5);
+    game.set(keys::Check_Start, true);
+    const auto claimable = [&] { return game.get("Title_DailyRewards.DailyRewars_Title").flag(); };
+
+    revisit(game, 24h * 27);
+    game.press("Title_DailyRewards.Button_1Day");  // on the 31st
+    revisit(game, 24h);
+    EXPECT_TRUE(claimable()) << "the 1st of the next month";
+    game.press("Title_DailyRewards.Button_2Day");
+    revisit(game, 24h * 28);
+    EXPECT_FALSE(claimable()) << "the 1st of the month after";
+    EXPECT_EQ(game.saved(keys::GetDayCount), 3);
+}
+
 TEST(OfflineIron, OneForEachFullHalfMinuteAndNoneForAClockSetBack) {
     test::Game game;
     game.boot();
     game.wait(0.5);
     game.set(keys::Check_Start, true);
-    for (const auto& [away, iron, span] :
-         {std::tuple{7205s, 240, "2 : 0 : 5"}, {29s, 0, "0 : 0 : 29"}, {-3600s, 0, "0 : 0 : 0"}}) {
+    // Once the clock is put right again, only the time after the last payment counts.
+    for (const auto& [away, iron, span] : {std::tuple{7205s, 240, "2 : 0 : 5"},
+                                           {29s, 0, "0 : 0 : 29"},
+                                           {-3600s, 0, "0 : 0 : 0"},
+                                           {3629s, 1, "0 : 0 : 30"}}) {
         game.set(keys::Iron, 1000);
         revisit(game, away);
         EXPECT_EQ(game.saved(keys::Iron), 1000 + iron);
@@ -190,17 +211,28 @@ TEST(LoginRewards, GoByTheTimeServerAndWaitWhenItFails) {
     game.boot();
     game.wait(0.5);
     game.set(keys::Check_Start, true);
+    /// Gives the seconds that the title was held for.
     const auto visit = [&](const std::string& head) {
         const test::LoopbackServer server{head};
         game.engine().settings().set("time_server", server.address());
+        const auto asked = std::chrono::steady_clock::now();
         revisit(game, 24h);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
     };
+    const double time_out = std::chrono::duration<double>(platform::TimeServer::time_out).count();
 
     const DateTime first_visit = game.saved(keys::AutoRewardsTime_Title);
     for (const std::string& head :
          {"HTTP/1.1 500 Broken\r\nDate: " + date, std::string{"HTTP/1.1 200 OK"},
           std::string{"HTTP/1.1 200 OK\r\nDate: soon"}, std::string{}}) {
-        visit(head);
+        const double held = visit(head);
+        // A silent server holds the title until the time-out, and not much longer.
+        if (head.empty()) {
+            EXPECT_GE(held, time_out * 0.9);
+            EXPECT_LE(held, time_out + 1.5);
+        } else {
+            EXPECT_LT(held, time_out * 0.5) << head;
+        }
         EXPECT_TRUE(game.can_press("Title.Button_Game")) << head;
         EXPECT_EQ(game.saved(keys::AutoRewardsTime_Title), first_visit) << head;
         game.call("Title_DailyRewards.Button_1Day");
