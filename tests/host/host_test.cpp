@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "platform/host/device.h"
 #include "platform/scene/behaviour.h"
@@ -36,6 +40,15 @@ private:
     int process_ = 0;
 };
 
+/// Opens the display once for the whole process, or leaves the test skipped.
+bool open_virtual_display() {
+    if (std::system("(command -v Xvfb && command -v xdotool) >/dev/null") != 0) {
+        return false;
+    }
+    static const VirtualDisplay display;
+    return true;
+}
+
 /// Ends the game when it is told to, or else after a long wait.
 class Exit : public Behaviour {
 public:
@@ -54,10 +67,9 @@ private:
 };
 
 TEST(Host, AResizedWindowAnswersARealClick) {
-    if (std::system("(command -v Xvfb && command -v xdotool) >/dev/null") != 0) {
+    if (!open_virtual_display()) {
         GTEST_SKIP() << "Xvfb and xdotool are needed";
     }
-    static const VirtualDisplay display;
     Host host{"Clicked"};
     test::Sandbox scene{
         R"(<Exit name="Exit" at="300 -600"><Button size="20 20" click="Exit.take"/></Exit>)",
@@ -76,6 +88,69 @@ TEST(Host, AResizedWindowAnswersARealClick) {
 
     EXPECT_TRUE(scene.get<Exit>("Exit").taken);
     EXPECT_EQ(scene.engine().system<Input>().screen_size(), (Vec2{360, 640}));
+}
+
+using RealTime = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Notes when each frame runs, and ends the game a second after the first long pause, or else
+/// after a long wait.
+class Pacer : public Behaviour {
+public:
+    static void describe(Description<Pacer>) {}
+
+    std::vector<RealTime::time_point> frames;
+
+private:
+    void on_frame() override {
+        const RealTime::time_point now = RealTime::now();
+        if (!frames.empty() && now - frames.back() > 0.5s) {
+            paused_until_ = now;
+        }
+        frames.push_back(now);
+        if ((paused_until_ && now - *paused_until_ > 1s) || now - frames.front() > 20s) {
+            engine().quit();
+        }
+    }
+
+    std::optional<RealTime::time_point> paused_until_;
+};
+
+// A virtual display has no vertical sync to hold the frames back, so only the game's own pacing
+// keeps them to 60 a second.
+TEST(Host, KeepsToSixtyFramesASecondAndSleepsWhileHidden) {
+    if (!open_virtual_display()) {
+        GTEST_SKIP() << "Xvfb and xdotool are needed";
+    }
+    Host host{"Paced"};
+    test::Sandbox scene{
+        R"(<Pacer name="Pacer"/>)", {}, [](Registry& registry) { registry.add<Pacer>(); }};
+    host.prepare(scene.engine());
+    std::FILE* player = popen(
+        "timeout 30 xdotool search --sync --onlyvisible --name Paced "
+        "sleep 2 windowunmap --sync %1 sleep 1.5 windowmap --sync %1",
+        "r");
+    host.run(scene.engine());
+    pclose(player);
+
+    const std::vector<RealTime::time_point>& frames = scene.get<Pacer>("Pacer").frames;
+    ASSERT_GE(frames.size(), 60);
+    std::vector<std::chrono::duration<double>> gaps;
+    for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+        gaps.push_back(frames[frame] - frames[frame - 1]);
+    }
+    const auto longest = std::ranges::max_element(gaps);
+    EXPECT_GT(longest->count(), 1.2) << "no frame may run while the window is hidden";
+    EXPECT_GE(gaps.end() - longest, 30) << "the frames go on when it is shown again";
+
+    std::ranges::nth_element(gaps, gaps.begin() + gaps.size() / 2);
+    EXPECT_NEAR(gaps[gaps.size() / 2].count(), 1.0 / 60, 0.0015);
+    std::size_t most_in_a_second = 0;
+    for (auto first = frames.begin(); first != frames.end(); ++first) {
+        const auto next = std::ranges::upper_bound(first, frames.end(), *first + 1s);
+        most_in_a_second = std::max<std::size_t>(most_in_a_second, next - first);
+    }
+    EXPECT_LE(most_in_a_second, 62);
 }
 
 TEST(Device, NamesTheLanguageOfALocale) {

@@ -7,6 +7,7 @@
 #include "platform/render/label.h"
 #include "platform/render/model.h"
 #include "platform/render/particles.h"
+#include "platform/render/polyline.h"
 #include "platform/resources/localisation.h"
 #include "support/sandbox.h"
 
@@ -140,6 +141,28 @@ TEST(Drawing, ACameraDrawsItsLayersBetweenThePanels) {
     EXPECT_NEAR(aim.y, -250, 0.01);
     scene.object("Eye").hide();
     EXPECT_EQ(Camera::find_main(scene.engine()), nullptr);
+}
+
+TEST(Drawing, ALineIsARibbonThatNarrowsAlongItsPointsWithinItsOutline) {
+    Sandbox scene{R"(
+        <Image name="Paper" picture="white" size="720 1280"/>
+        <Object name="Lane" at="0 300" scale="2">
+          <Polyline points="-100 0 0, 100 0 0, 100 -200 0" world_space="false" width="30 10"
+            color="#ff0000" outline="12"/>
+        </Object>)"};
+    // It turns the corner at (200, 300), and is 60 wide at the left end and 20 at the foot.
+    expect_pixels(shot(scene), {{{-190, 300}, red},
+                                {{-190, 318}, red},
+                                {{-190, 345}, white},
+                                {{0, 300}, red},
+                                {{0, 200}, white},
+                                {{200, 0}, red},
+                                {{200, -60}, red},
+                                {{186, -60}, ink},
+                                {{212, -60}, ink},
+                                {{226, -60}, white}});
+    scene.get<Polyline>("Lane").points.clear();
+    expect_pixels(shot(scene), {{{-190, 300}, white}});
 }
 
 TEST(Drawing, AbsurdNumbersInASceneStillGiveAPicture) {
