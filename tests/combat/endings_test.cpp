@@ -129,6 +129,8 @@ TEST(StageClear, PaysAndAdvancesByModeOnceHoweverFastThePlayerTaps) {
         EXPECT_EQ(game.saved(keys::owned(game.enemy().CharacterID[8])), mode == "DailyDungeon");
         EXPECT_EQ(game.display().IronSet->is_shown(), c.iron > 0);
         EXPECT_EQ(game.display().PrismSet->is_shown(), c.prism > 0);
+        const std::string event = game.engine().services().local().analytics.last_event();
+        EXPECT_EQ(event.starts_with("StoryClear(New)"), mode == "Story") << event;
         const int gold = game.manager().GetGoldInStage;
         hammer(game, "GameManager.Go_Lobby");
 
