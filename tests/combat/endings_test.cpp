@@ -1,3 +1,4 @@
+#include "combat/infinity_attack.h"
 #include "combat/rules.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/image.h"
@@ -128,6 +129,8 @@ TEST(StageClear, PaysAndAdvancesByModeOnceHoweverFastThePlayerTaps) {
         EXPECT_EQ(game.saved(keys::owned(game.enemy().CharacterID[8])), mode == "DailyDungeon");
         EXPECT_EQ(game.display().IronSet->is_shown(), c.iron > 0);
         EXPECT_EQ(game.display().PrismSet->is_shown(), c.prism > 0);
+        const std::string event = game.engine().services().local().analytics.last_event();
+        EXPECT_EQ(event.starts_with("StoryClear(New)"), mode == "Story") << event;
         const int gold = game.manager().GetGoldInStage;
         hammer(game, "GameManager.Go_Lobby");
 
@@ -165,14 +168,41 @@ TEST(StageClear, KeepsAndReportsOnlyTheRecordsThatWereBeaten) {
 
 TEST(OtherModes, UseTheNearestStoryRowWhenTheSavedOneIsOutsideTheTable) {
     for (const auto& [saved, nearest] : {std::pair{-1, 0}, {9, 9}, {60, 59}}) {
+        SCOPED_TRACE(saved);
         Battle game;
         game.set(keys::GameMode, "Tower");
         game.set(keys::Current_Tower_Map_Index, 70);
         game.set(keys::Current_Normal_Map_Index, saved);
         game.begin();
+        game.calm_monsters();
+        game.figures().Enemy_Current_HP = 100'000;
+        game.find<combat::InfinityAttack>().OnInfiniteAttackTime = true;
+        game.enemy().ButtonOnDamage();
+        EXPECT_EQ(game.manager().GetGoldInStage,
+                  2 * (10 + 10 * nearest + game.figures().GoldPerTap_Final));
+
+        game.manager().GetGoldInStage = 0;
         game.kill();
         EXPECT_EQ(game.manager().GetGoldInStage, 2 * (8 + 8 * nearest));
         EXPECT_EQ(game.enemy().BossLimitTime, game.tables().Map_List[nearest].number("BossTime"));
+    }
+}
+
+TEST(OtherModes, AFloorBeyondTheStoryHasNoComboAndBreaksNothing) {
+    for (const auto& [floor, combo] : {std::pair{3, true}, {70, false}}) {
+        SCOPED_TRACE(floor);
+        Battle game;
+        ASSERT_EQ(game.tables().Map_List.has_row(floor - 1) &&
+                      game.tables().Map_List[floor - 1].number("InfinityAttack") != 0,
+                  combo);
+        game.set(keys::GameMode, "Tower");
+        game.set(keys::Current_Tower_Map_Index, floor);
+        game.begin();
+        game.calm_monsters();
+        game.figures().Enemy_Current_HP = 100'000;
+        game.wait(11);
+        EXPECT_EQ(game.find<combat::InfinityAttack>().InfinityAttack_Time, combo);
+        EXPECT_EQ(game.can_press("InfinityAttack.SkillAction"), combo);
     }
 }
 

@@ -114,6 +114,27 @@ TEST(WindUp, StrikesExactlyOnceAtAnyFrameRate) {
     }
 }
 
+TEST(WindUp, ComesOnceACoolDownButNotInTheBattlesFirstTwoSeconds) {
+    Sparring game;
+    game.begin();
+    game.figures().Enemy_AttackPower_Min = game.figures().Enemy_AttackPower_Max = 1;
+    game.figures().Enemy_CoolTime = 5;
+    const auto next_wind_up = [&] {
+        game.wait_until([&] { return !game.enemy().Enemy_AttackReady; }, 6);
+        return game.wait_until([&] { return game.enemy().Enemy_AttackReady; }, 6);
+    };
+    next_wind_up();
+    for (int wind_ups = 0; wind_ups < 3; ++wind_ups) {
+        EXPECT_NEAR(next_wind_up() + game.enemy().EnemyAttackBarTime, 5, 0.05);
+    }
+
+    game.wait_until([&] { return !game.enemy().Enemy_AttackReady; }, 2);
+    game.clock(0.5 - game.manager().SpendTime);
+    game.enemy().SpendCoolTime = 100;
+    EXPECT_GT(game.wait_until([&] { return game.enemy().Enemy_AttackReady; }, 3), 1.45);
+    EXPECT_LE(game.manager().SpendTime, 3.05f);
+}
+
 TEST(WindUp, StrikesWhenTheBarFallsShortButNotWhenItIsCancelled) {
     Sparring game;
     game.begin();

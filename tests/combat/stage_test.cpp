@@ -1,4 +1,5 @@
 #include "combat/infinity_attack.h"
+#include "platform/render/label.h"
 #include "support/battle.h"
 
 namespace test {
@@ -121,6 +122,38 @@ TEST(TapCharge, LightsRunesWhileTheAttackIsHeldAndEndsInAComboTap) {
     EXPECT_EQ(game.figures().Enemy_Current_HP, 1);
     game.call("InfinityAttack.Start_IA");
     EXPECT_EQ(game.manager().onbutton, combat::OnButton::On) << "a second charge would never end";
+}
+
+TEST(PopUps, PopShrinkAndFadeOrRiseAndLeaveByThemselves) {
+    Game game{R"(<Object name="Pop"><Countertext_VFX This="@./Number" Scale="2"/>
+                   <Label name="Number" text="7"/></Object>
+                 <Object name="Rising" at="0 0"><Enemy_Damaged MoveSpeed="100" DestroyTme="0.8"/></Object>
+                 <Object name="Still" at="0 0"><Enemy_Damaged MoveSpeed="0" DestroyTme="0.8"/></Object>
+                 <Object name="Remover"><Destroy_ObjectThis DestroyTime="0.5" This="@Removed"/></Object>
+                 <Object name="Removed"/>)"};
+    const platform::Ref<platform::Object> number = game.object("Number");
+    const platform::Ref<platform::Object> rising = game.object("Rising");
+    const platform::Ref<platform::Object> still = game.object("Still");
+    const platform::Ref<platform::Object> removed = game.object("Removed");
+    const auto alpha = [&] { return number->get<platform::Label>().color.a; };
+
+    game.wait(0.02);
+    EXPECT_EQ(number->scale(), platform::Vec3{2});
+    game.wait(0.25);
+    EXPECT_NEAR(number->scale().x, 2 * 3.335, 0.01);
+    EXPECT_EQ(number->scale().z, 1);
+    EXPECT_GT(alpha(), 0.5f);
+
+    game.wait(0.25);
+    EXPECT_FALSE(removed);
+    EXPECT_TRUE(game.object("Remover").is_shown()) << "it removes the other object, not itself";
+    EXPECT_NEAR(rising->position().y, 52, 3);
+    EXPECT_EQ(still->position(), platform::Vec3{0});
+
+    game.wait(0.3);
+    EXPECT_LE(alpha(), 0.001f);
+    EXPECT_FALSE(rising);
+    EXPECT_FALSE(still);
 }
 
 TEST(SpareEffects, ShowAndThenClearThemselvesAway) {

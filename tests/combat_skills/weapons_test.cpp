@@ -1,3 +1,4 @@
+#include "combat/rules.h"
 #include "combat_skills/bullet_move.h"
 #include "combat_skills/skill_manager.h"
 #include "combat_skills/taming.h"
@@ -290,7 +291,9 @@ public:
     void finish(bool caught) {
         press(caught ? "Taming.Input_S" : "Taming.Input_F");
         wait(0.5);
-        press(caught ? "Taming.Close_Sucsuss" : "Taming.Close_Fail");
+        const char* close = caught ? "Taming.Close_Sucsuss" : "Taming.Close_Fail";
+        press(close);
+        EXPECT_FALSE(can_press(close)) << "a second tap would bring on a monster too many";
         wait(1.5);
     }
 };
@@ -303,10 +306,12 @@ TEST(Taming, OnlyAStopInsideTheWindowCatchesAndOnlyAFirstCatchEquips) {
         game.set(keys::Pet_Equip, "Pet_5");
         game.set(keys::owned("Pet_0"), owned);
         game.meet_pet();
+        const int gold = game.manager().GetGoldInStage;
         game.kill();
         EXPECT_THAT(game.controls(), testing::IsEmpty());
         game.stop_marker_at(x);
         game.finish(caught);
+        EXPECT_EQ(game.manager().GetGoldInStage - gold, 2 * combat::kill_gold(3)) << "paid once";
 
         const bool first = caught && owned == 0;
         EXPECT_EQ(game.saved(keys::owned("Pet_0")), owned + caught);
