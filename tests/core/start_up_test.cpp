@@ -78,7 +78,7 @@ TEST(StartUp, AMissingTableEndsTheLoadingThereAndIsNamed) {
 
     EXPECT_THAT(game.failures(), testing::ElementsAre(testing::HasSubstr("Pet_Base.csv")));
     EXPECT_TRUE(tables.object().is_persistent());
-    EXPECT_EQ(tables.Smelting_List.size(), 2);
+    EXPECT_EQ(tables.Smelting_List.size(), 3);
     EXPECT_THROW(tables.Pet_Base[0], platform::Failure);
     EXPECT_THROW(tables.Pet_Table[0], platform::Failure);
 }
