@@ -20,28 +20,41 @@ constexpr char targets[] = R"(
     <Label name="Label" text="x"/> <Object name="Arrow" shown="false"/>)";
 
 TEST(Fades, StepToTheFirstValuePastTheirBound) {
-    const std::tuple<const char*, const char*, float, int, float> cases[] = {
-        {"Fade_out_UISprite", "Image", 1, 12, -0.08f},
-        {"Fade_out_UISprite", "Image", 0, 0, 0},
-        {"Fade_In_UISprite", "Image", 0, 10, 1},
-        {"Fade_Out_UILabel", "Label", 1, 10, 0},
-        {"Fade_In_UILabel", "Label", 1, 11, 1},
-        {"Fade_Out_Sprite", "Sprite", 1, 12, -0.08f},
-        {"Fade_In_Sprite", "Sprite", 0, 10, 1},
-        {"Fade_In_Sprite_08", "Sprite", 0, 11, 0.88f},
+    // Routine, target, starting opacity, writes, seconds until the last one, its value, and the
+    // bound that this value has just passed.
+    const std::tuple<const char*, const char*, float, int, double, float, float> cases[] = {
+        {"Fade_out_UISprite", "Image", 1, 12, 1.2, -0.08f, 0},
+        {"Fade_out_UISprite", "Image", 0, 0, 0, 0, 0},
+        {"Fade_In_UISprite", "Image", 0, 10, 1.0, 1, 1},
+        {"Fade_Out_UILabel", "Label", 1, 10, 1.5, 0, 0},
+        {"Fade_In_UILabel", "Label", 1, 11, 0.7, 1, 1},
+        {"Fade_Out_Sprite", "Sprite", 1, 12, 1.2, -0.08f, 0},
+        {"Fade_In_Sprite", "Sprite", 0, 10, 1.0, 1, 1},
+        {"Fade_In_Sprite_08", "Sprite", 0, 11, 1.1, 0.88f, 0.8f},
     };
+    constexpr double frame_seconds = 1.0 / 60;
     SmallGame game{targets};
-    for (const auto& [routine, target, from, expected_writes, to] : cases) {
+    for (const auto& [routine, target, from, expected_writes, seconds, to, bound] : cases) {
         float& alpha = game.find<platform::Drawable>(target).color.a;
         alpha = from;
         game.find<VFX>().start(routine, game.object(target));
         int writes = 0;
+        int last_write = 0;
         float seen = from;
         for (int frame = 0; frame < 120; ++frame, game.frame()) {
-            writes += std::exchange(seen, alpha) != alpha;
+            if (std::exchange(seen, alpha) != alpha) {
+                ++writes;
+                last_write = frame;
+            }
         }
         EXPECT_EQ(writes, expected_writes) << routine;
+        // Each wait ends on the first frame after its time.
+        EXPECT_GE(last_write * frame_seconds, seconds - frame_seconds / 2) << routine;
+        EXPECT_LE(last_write * frame_seconds, seconds + writes * frame_seconds) << routine;
         EXPECT_NEAR(alpha, to, 1e-5) << routine;
+        if (writes > 0) {
+            EXPECT_TRUE(from > bound ? alpha < bound : alpha > bound) << routine << ": " << alpha;
+        }
     }
 
     // A scene may end in mid-fade, and that is no failure.

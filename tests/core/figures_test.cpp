@@ -27,6 +27,8 @@ TEST_F(Figures, OfACardFollowItsLevelAndStep) {
     const std::tuple<const char*, int, int, Numbers> cases[] = {
         {"Character_0", 11, 0, {200, 30, 90, 3, 30, 15, 22, 35}},
         {"Character_0", 11, 1, {240, 36, 108, 3, 36, 18, 22, 35}},
+        // 105 / 100 x 200 would be 209 in single precision; the product comes first.
+        {"Character_0", 11, 2, {210, 31, 94, 3, 31, 15, 22, 35}},
         {"Character_1", 1, 1, {60, 1, 16, 2, 8, 2, 3, 15}},
         {"Character_1", 10, 0, {140, 10, 32, 2, 16, 11, 12, 15}},
         {"Character_2", 3, 0, {30, 1, 1, 1, 1, 1, 1, 1}},
@@ -48,6 +50,9 @@ TEST_F(Figures, OfAWeaponGainSpeedFromUpgradesWithoutLosingForce) {
     game.call("StatusManager.Make_Weapon_Info", "Weapon_1");
     EXPECT_EQ(figures.WeaponSpeed_Base, 1.5625f);
     EXPECT_EQ(read("WeaponAttack_Base Accuracy_Weapon_Base"), (Numbers{176, 71}));
+    game.call("StatusManager.Make_Weapon_Info", "Weapon_6");
+    EXPECT_FLOAT_EQ(figures.WeaponSpeed_Base, 4 / 3.0f);
+    EXPECT_EQ(figures.WeaponAttack_Base, 149);
 
     game.engine().save().erase("Weapon_Equip");
     figures.Make_WeaponEquip_Info();
@@ -152,6 +157,8 @@ TEST_F(Figures, FollowTheirRatesEachFrameAndCapTheHitPoints) {
     figures.MaxHP_Buff_RateNuber = 250;
     figures.CurHP = 480;
     figures.WeaponSpeed_Base = 2;
+    game.frame();
+    EXPECT_EQ(figures.WeaponSpeed_Final, 0.5f);
     figures.WeaponSpeed_Buff_RateNuber = 250;
     figures.AttackPower_Card = {100, 0, 57, 0};
     figures.Card_AttackPower_Buff_RateNuber = 100;

@@ -16,6 +16,8 @@ inline test::Files small_tables() {
     for (int row = 0; row < 6; ++row) {
         weapons += fmt::format("Weapon_{0},800,100,7{0},9{0},2\n", row);
     }
+    // Its attack rounds down in single precision, a whole point below the exact 150.
+    weapons += "Weapon_6,450,60,76,96,2\n";
     std::string pet_levels = "NeedAffinity,AttackPower\n";
     for (int row = 0; row < 40; ++row) {
         pet_levels += fmt::format("{},{}\n", 10 * row, 30 + 10 * row);
@@ -31,7 +33,8 @@ inline test::Files small_tables() {
         {"tables/Weapon_Base.csv", weapons},
         {"tables/Weapon_Table.csv", "AttackPower\n10\n40\n"},
         {"tables/Smelting.csv",
-         "CardStatus,WeaponAttackPower,AttackSpeed,PetStatus\n100,100,100,100\n120,110,125,110\n"},
+         "CardStatus,WeaponAttackPower,AttackSpeed,PetStatus\n100,100,100,100\n120,110,125,110\n"
+         "105,100,100,100\n"},
         {"tables/Pet_Base.csv",
          "PetID,Affinity_Start,Affinity_Factor,AttackFactor\nPet_0,0,100,120\nPet_1,7,150,100\n"},
         {"tables/Pet_Table.csv", pet_levels},

@@ -41,6 +41,20 @@ const auto card = {"_GetOrder", "_Own", "_Lv", "_Smelting", "_SkillLv", "_Index"
 const auto weapon = {"_Current_Durabilrity", "_Lv", "_Smelting", "_Index", "_Own"};
 const auto pet = {"_Smelting", "_Index", "_Own"};
 
+TEST(StartUp, TheBootSceneShowsTheTitleLoading) {
+    test::Game game;
+    std::vector<float> shown_values;
+    for (int frame = 0; frame < 10 && game.scene() == "Boot"; ++frame, game.frame()) {
+        if (game.get("FirstScene.Bar_Ob").flag()) {
+            shown_values.push_back(game.get("FirstScene.Bar").number());
+        }
+    }
+    EXPECT_EQ(game.scene(), "Title");
+    EXPECT_THAT(shown_values,
+                testing::AllOf(testing::Not(testing::IsEmpty()),
+                               testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(1)))));
+}
+
 TEST(StartUp, MakesEachServiceOnceAndKeepsIt) {
     test::Game game;
     game.boot();
@@ -78,7 +92,7 @@ TEST(StartUp, AMissingTableEndsTheLoadingThereAndIsNamed) {
 
     EXPECT_THAT(game.failures(), testing::ElementsAre(testing::HasSubstr("Pet_Base.csv")));
     EXPECT_TRUE(tables.object().is_persistent());
-    EXPECT_EQ(tables.Smelting_List.size(), 2);
+    EXPECT_EQ(tables.Smelting_List.size(), 3);
     EXPECT_THROW(tables.Pet_Base[0], platform::Failure);
     EXPECT_THROW(tables.Pet_Table[0], platform::Failure);
 }
