@@ -74,7 +74,11 @@ TEST(RewardCorner, ABrokenBoxCostsNothing) {
     game.set(keys::StageClearTrophy, 10);
     game.load("Combat_Intro");
     game.press(daily_box);
+    EXPECT_TRUE(game.shows("Box_Unavailable"));
+    game.wait(5);
     game.press(trophy_box);
+    EXPECT_TRUE(game.shows("Box_Unavailable"));
+    EXPECT_TRUE(game.can_press(daily_box));
     EXPECT_EQ(game.failures().size(), 2);
     EXPECT_TRUE(game.saved(keys::Can_EveryDayRewardGet));
     EXPECT_EQ(game.saved(keys::StageClearTrophy), 10);

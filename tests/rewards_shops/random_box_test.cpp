@@ -1,8 +1,11 @@
 #include "rewards_shops/random_box.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "core/csv_reader.h"
+#include "core/items.h"
 #include "platform/resources/resources.h"
 #include "support/game.h"
 
@@ -103,6 +106,40 @@ TEST(RandomBox, EveryShippedBoxOpensAndEachRowCanBeWon) {
             group += is_last;
             weight_before = is_last ? 0 : weight_before + row.number("Account");
         }
+    }
+}
+
+TEST(RandomBox, EachCardPackGivesItsCountOfCardsFromAPoolOfItsFamily) {
+    test::Game game;
+    game.boot();
+    std::set<std::string> seen_in_other_families;
+    for (const std::string family :
+         {"PrimiumCardPack", "SpecialCardPack", "FantasyCardPack", "DebakPack"}) {
+        std::set<std::string> pools[2];
+        for (const auto& [cards, pool] : {std::pair{1, &pools[0]}, {11, &pools[1]}}) {
+            const std::string id = fmt::format("{}_{}", family, cards);
+            const core::Table table =
+                core::CSVReader::Read(game.engine().resources(), "RandomBox/" + id);
+            int groups = 0;
+            for (const core::Row& row : table) {
+                const bool is_last = !table.has_row(row.index() + 1) ||
+                                     table[row.index() + 1].number("Count") != row.number("Count");
+                if (is_last) {
+                    ++groups;
+                    EXPECT_GE(row.number("Probability"), 9999) << id << " may give fewer cards";
+                }
+                EXPECT_EQ(core::kind_of(row.text("ItemID")), core::ItemKind::Character) << id;
+                EXPECT_EQ(row.number("Min"), 1) << id;
+                EXPECT_LE(row.number("Max"), 2) << id << " gives one copy of a card";
+                pool->insert(row.text("ItemID"));
+            }
+            EXPECT_EQ(groups, cards) << id;
+        }
+        EXPECT_EQ(pools[0], pools[1]) << family;
+        for (const std::string& card : pools[0]) {
+            EXPECT_FALSE(seen_in_other_families.contains(card)) << card << " in " << family;
+        }
+        seen_in_other_families.merge(pools[0]);
     }
 }
 

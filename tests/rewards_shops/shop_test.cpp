@@ -1,9 +1,13 @@
 #include "rewards_shops/shop.h"
 
+#include <map>
+
 #include "core/keys.h"
 #include "platform/render/image.h"
 #include "platform/render/label.h"
+#include "playtest/soundness.h"
 #include "rewards_shops/daily_shop.h"
+#include "rewards_shops/prize.h"
 #include "rewards_shops/shop_buywindow.h"
 #include "support/game.h"
 
@@ -120,6 +124,49 @@ TEST(Shop, EveryEntryOnEveryShelfSellsItsBoxForExactFunds) {
             EXPECT_TRUE(game.can_press("Shop.Select_HeroTap"));
         }
     }
+}
+
+TEST(Shop, EveryMedalSellsForExactFundsAndTurnsOverEachPrize) {
+    Shopper game;
+    game.go("Open_Medal");
+    const auto& shop = game.find<Shop>();
+    ASSERT_EQ(game.entries().size(), 3);
+    for (Shop_Unit* entry : game.entries()) {
+        SCOPED_TRACE(entry->RandomboxID);
+        const std::string currency{entry->Goods->picture.path().substr(strlen("Icon/"))};
+        const int price = std::stoi(entry->Price->text());
+        game.set(keys::currency(currency), price - 1);
+        game.tap(game.point_of(entry->object()));
+        game.press(buy_direct);
+        EXPECT_TRUE(game.shows("Not Enough " + currency));
+        EXPECT_EQ(game.saved(keys::currency(currency)), price - 1);
+
+        game.set(keys::currency(currency), price);
+        game.frame();
+        const playtest::SaveContents before = playtest::contents_of(game.engine().save());
+        const int commits_before = game.stats().save_commits;
+        game.press(buy_direct);
+        EXPECT_EQ(game.stats().save_commits, commits_before + 1) << "price and prizes together";
+        ASSERT_EQ(shop.ChoiceItemName.size(), 3);
+        std::map<std::string, int> gains{{currency, -price}};
+        for (std::size_t prize = 0; prize < 3; ++prize) {
+            gains[std::string{prize_key(shop.ChoiceItemName[prize]).name()}] +=
+                shop.ChoiceItemNumber[prize];
+        }
+        for (const auto& [key, gain] : gains) {
+            EXPECT_EQ(std::get<int>(*game.save(key)) - std::get<int>(before.at(key)), gain) << key;
+        }
+
+        for (const Ref<Object>& prize : shop.OpenItem_inGrid) {
+            EXPECT_FALSE(game.can_press("Shop.End_Button"));
+            game.press("Shop.Open_Button");
+            EXPECT_TRUE(prize->is_shown());
+        }
+        game.press("Shop.End_Button");
+        EXPECT_FALSE(shop.OpenBox->is_shown());
+    }
+    game.go("OpenWindow");
+    EXPECT_TRUE(game.can_press("Shop.Select_HeroTap"));
 }
 
 TEST(Shop, TheLastTabTappedIsTheOneLeftOnShow) {
