@@ -9,6 +9,7 @@
 
 #include "platform/failure.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ namespace {
 constexpr float longest_step_seconds = 1.0f / 50;
 /// Lets round things roll to a halt.
 constexpr float spin_damping = 0.4f;
+const std::vector<Component*> no_components;
 
 btVector3 to_bullet(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -224,6 +226,8 @@ struct Physics::Simulation {
 
     /// By serial, so that every walk takes the same course.
     std::map<std::uint64_t, Presence> presences;
+    /// The bodies and the triggers, which have something to do in every frame, by serial too.
+    std::map<std::uint64_t, Presence*> lively;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -243,7 +247,11 @@ void Physics::add(Solid& solid) {
     if (!simulation_) {
         simulation_ = std::make_unique<Simulation>();
     }
+    solid.object().watch_moves();
     Presence& added = simulation_->presences.try_emplace(solid.serial(), solid).first->second;
+    if (added.body || solid.trigger) {
+        simulation_->lively.emplace(solid.serial(), &added);
+    }
     if (added.body) {
         // A body that would pass its own width in one step is swept there instead.
         const Vec3 size = solid.size * solid.object().world_scale();
@@ -262,6 +270,7 @@ void Physics::remove(const Solid& solid) {
     Presence& leaving = simulation_->presence(solid);
     simulation_->wake_neighbours(leaving);
     simulation_->world.removeRigidBody(leaving.simulated.get());
+    simulation_->lively.erase(solid.serial());
     simulation_->presences.erase(solid.serial());
     if (simulation_->presences.empty()) {
         simulation_.reset();
@@ -269,11 +278,18 @@ void Physics::remove(const Solid& solid) {
 }
 
 void Physics::advance() {
+    // Most solids never move, so only those whose objects have moved are brought up to date.
+    const std::vector<Ref<Object>> moved = engine_.world().take_moved();
     if (!simulation_) {
         return;
     }
-    for (auto& [serial, presence] : simulation_->presences) {
-        simulation_->follow_object(presence);
+    for (const Ref<Object>& object : moved) {
+        for (const Component* component : object ? object->components() : no_components) {
+            const auto found = simulation_->presences.find(component->serial());
+            if (found != simulation_->presences.end()) {
+                simulation_->follow_object(found->second);
+            }
+        }
     }
     std::vector<Notice> notices;
     const float steps = std::ceil(engine_.frame_time() / longest_step_seconds);
@@ -281,12 +297,12 @@ void Physics::advance() {
         simulation_->world.stepSimulation(engine_.frame_time() / steps, 0);
         simulation_->note_contacts(notices);
     }
-    for (auto& [serial, presence] : simulation_->presences) {
-        if (presence.body && presence.simulated->isActive()) {
-            Simulation::lead_object(presence);
+    for (const auto& [serial, presence] : simulation_->lively) {
+        if (presence->body && presence->simulated->isActive()) {
+            Simulation::lead_object(*presence);
         }
-        if (presence.solid.trigger) {
-            simulation_->note_visitors(presence, notices);
+        if (presence->solid.trigger) {
+            simulation_->note_visitors(*presence, notices);
         }
     }
     for (const Notice& notice : notices) {

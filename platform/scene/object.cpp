@@ -62,8 +62,13 @@ void Object::set_scale(Vec3 scale) {
     forget_world_matrix();
 }
 
+// A matrix that is not known yet has been listed already, if its object is watched, since it was
+// last worked out. So a watcher that works out the matrices of what it is given misses no move.
 void Object::forget_world_matrix() {
     if (std::exchange(world_matrix_known_, false)) {
+        if (watched_) {
+            engine_.world().note_move(*this);
+        }
         for (Object* child : children_) {
             child->forget_world_matrix();
         }

@@ -64,6 +64,9 @@ public:
     void set_world_rotation(Rotation rotation);
     Vec3 to_world(Vec3 local_point) const;
     Vec3 to_local(Vec3 world_point) const;
+    /// From now on its world's `take_moved` lists it after each change of its pose in the world,
+    /// its own or an ancestor's.
+    void watch_moves() { watched_ = true; }
 
     // The tree.
 
@@ -186,6 +189,7 @@ private:
     bool in_scene_ = false;  // of a root: false for a template, and until its scene begins
     bool persistent_ = false;
     mutable bool world_matrix_known_ = false;
+    bool watched_ = false;
     int layer_ = inherited_layer;
     Vec3 position_{0};
     Rotation rotation_{1, 0, 0, 0};

@@ -71,6 +71,10 @@ Component& World::make_component(Object& object, const ComponentType& type) {
     return *component;
 }
 
+void World::note_move(Object& object) {
+    moved_.emplace_back(object);
+}
+
 Object& World::duplicate(const Object& original) {
     constexpr int deepest_creation = 32;
     if (creation_depth_ > deepest_creation) {

@@ -53,6 +53,10 @@ public:
     std::uint64_t revision() const { return revision_; }
     void note_change() { ++revision_; }
 
+    /// The watched objects that have moved since the last call, some perhaps more than once.
+    std::vector<Ref<Object>> take_moved() { return std::exchange(moved_, {}); }
+    void note_move(Object& object);
+
 private:
     struct Doom {
         AnyRef entity;
@@ -74,6 +78,7 @@ private:
     ObjectIndex tags_;
     FrameCalls calls_;
     std::vector<Doom> doomed_;
+    std::vector<Ref<Object>> moved_;
     std::uint64_t last_serial_ = 0;
     std::uint64_t revision_ = 0;
     int creation_depth_ = 0;  // how many showings are under way, one within another

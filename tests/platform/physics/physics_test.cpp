@@ -52,6 +52,28 @@ TEST(Physics, QuestionsKeepToTheirLayersAndPassThroughTriggers) {
     EXPECT_NEAR(distance(20, {}), 7.5, 0.01);
 }
 
+TEST(Physics, AFixedSolidGoesWhereItsObjectOrAParentIsMoved) {
+    Sandbox scene{R"(
+        <Object name="Arm"><Solid name="Wall" at="0 0 4"/></Object>
+        <Solid name="Post" at="0 0 9"/>)"};
+    const Physics& physics = scene.engine().system<Physics>();
+    const auto distance = [&] {
+        const auto hit = physics.cast_ray({}, 20);
+        return hit ? hit->distance : -1;
+    };
+    EXPECT_NEAR(distance(), 3.5, 0.01);
+    for (const auto& [place, seen] : {std::pair{Vec3{0, 0, 2}, 5.5f}, {Vec3{5, 0, 0}, 8.5f}}) {
+        scene.object("Arm").set_position(place);
+        // The new place is worked out before the simulation looks.
+        EXPECT_EQ(scene.object("Wall").world_position(), (place + Vec3{0, 0, 4}));
+        scene.wait();
+        EXPECT_NEAR(distance(), seen, 0.01);
+    }
+    scene.object("Post").set_rotation(euler({0, 45, 0}));
+    scene.wait();
+    EXPECT_NEAR(distance(), 9 - std::sqrt(0.5f), 0.01);
+}
+
 TEST(Physics, AThrowGoesAsFarAtAnyFrameRateAndASleeperFallsWhenItsShelfGoes) {
     for (const int frames_per_second : {20, 60, 144}) {
         Sandbox scene{ground + R"(

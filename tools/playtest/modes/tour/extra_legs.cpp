@@ -6,15 +6,23 @@
 namespace playtest::tour {
 namespace {
 
-/// Makes every third symbol of the next roll a scatter.
+/// Has the next roll stop with a scatter in the middle of each of the three inner reels, the only
+/// reels that roll them in.
 void rig_scatters(Visitor& game) {
-    constexpr int draws_in_roll = 70;
-    constexpr int plain_symbols = 7;
+    using ::slot_machine::reel_count;
+    constexpr int longest_roll = 20;
+    constexpr int plain_symbols = 8;
     std::vector<int> draws;
-    draws.reserve(draws_in_roll);
-    for (int draw = 0; draw < draws_in_roll; ++draw) {
-        draws.push_back(draw % 3 == 0 ? ::slot_machine::PayData::scatterIndex
-                                      : draw % plain_symbols);
+    for (int step = 0; step < longest_roll; ++step) {
+        for (int reel = 0; reel < reel_count; ++reel) {
+            // The symbol drawn with five steps to go comes to rest in the window's lowest row.
+            const int steps_left = 8 + 3 * reel - step;
+            const bool inner = reel > 0 && reel < reel_count - 1;
+            if (steps_left > 0) {
+                draws.push_back(inner && steps_left == 4 ? ::slot_machine::PayData::scatterIndex
+                                                         : (step + 2 * reel) % plain_symbols);
+            }
+        }
     }
     game.rolls(draws);
 }
