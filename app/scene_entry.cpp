@@ -37,13 +37,14 @@ void load_and_start(Engine& engine, std::string_view name, float frame_time) {
         }
         engine.load_scene(name);
         engine.run_frame(frame_time);
-        if (!engine.scene_has_started() &&
-            platform::lower_case(engine.scene_name()) == platform::lower_case(name)) {
+        const bool is_loading = !engine.scene_has_started();
+        if (is_loading && platform::lower_case(engine.scene_name()) == platform::lower_case(name)) {
             break;
         }
-        if (tries == most_tries) {
+        // A scene that would not load has left the old one running: trying again is no use.
+        if (!is_loading || tries == most_tries) {
             fail("the scene \"{}\" did not load: \"{}\" {}", name, engine.scene_name(),
-                 engine.scene_has_started() ? "runs" : "is loading");
+                 is_loading ? "is loading" : "runs");
         }
     }
     engine.run_frame(frame_time);
