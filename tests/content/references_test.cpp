@@ -190,6 +190,15 @@ TEST_F(Content, WeaponsPetsAndSkillsHaveTheirs) {
         EXPECT_TRUE(routines.find_method(row.text("Value_Condition")))
             << "no condition " << row.text("Value_Condition");
         expect_among(triggers, row.text("Trigger_Condition"));
+
+        // The description names whatever the skill depends on, and nothing that it lacks.
+        const std::string& words = engine.localisation().text(core::description_term(id));
+        const auto has = [&](const char* mark) { return words.find(mark) != words.npos; };
+        const bool is_timed = row.text("Result").ends_with("_Time_Result");
+        EXPECT_EQ(has("^^^"), row.number("Result_Value_End") > 0) << words;
+        EXPECT_EQ(has("###"), row.number("Condition_Probability") < 1000) << words;
+        EXPECT_EQ(has("$$$"), row.number("Value_Condition_Value") > 0) << words;
+        EXPECT_EQ(has("@@@"), is_timed && row.text("Trigger_Condition") != "None") << words;
     });
 }
 
