@@ -31,7 +31,7 @@ constexpr int card_count = 359;
 const Identifiers triggers{"None",        "WeaponAttack", "PC_Critical", "TheHeroAttack",
                            "EnemyAttack", "PotionUse",    "Pet_Use",     "PC_Damaged_Dead"};
 
-/// Where the battle's scene writes `field` for the first component of that type, or null.
+/// Where these objects write `field` for the first component of that type, or null.
 const platform::Attribute* field_in(const std::vector<platform::ObjectPlan>& objects,
                                     std::string_view type, std::string_view field) {
     for (const platform::ObjectPlan& object : objects) {
