@@ -28,15 +28,24 @@ bool needs_services(std::string_view name) {
 }
 
 void load_and_start(Engine& engine, std::string_view name, float frame_time) {
-    // A scene that is yet to start might ask for another in place of this one.
-    if (!engine.scene_has_started()) {
+    // A scene that is yet to start might ask for another in place of this one, and a scene that
+    // is left might ask for another in its last frame. Either way, the request is made again.
+    constexpr int most_tries = 3;
+    for (int tries = 1;; ++tries) {
+        if (!engine.scene_has_started()) {
+            engine.run_frame(frame_time);
+        }
+        engine.load_scene(name);
         engine.run_frame(frame_time);
-    }
-    engine.load_scene(name);
-    engine.run_frame(frame_time);
-    if (engine.scene_has_started() ||
-        platform::lower_case(engine.scene_name()) != platform::lower_case(name)) {
-        fail("the scene \"{}\" did not load", name);
+        const bool is_loading = !engine.scene_has_started();
+        if (is_loading && platform::lower_case(engine.scene_name()) == platform::lower_case(name)) {
+            break;
+        }
+        // A scene that would not load has left the old one running: trying again is no use.
+        if (!is_loading || tries == most_tries) {
+            fail("the scene \"{}\" did not load: \"{}\" {}", name, engine.scene_name(),
+                 is_loading ? "is loading" : "runs");
+        }
     }
     engine.run_frame(frame_time);
 }

@@ -84,8 +84,12 @@ void UI_MapScean::Go_WeaponScene() {
 void UI_MapScean::Check_NewPet() {
     if (save().get(keys::Get_NewPet)) {
         save().set(keys::Get_NewPet, false);
-        Write_NewPetText();
-        Pet_Window->show();
+        // The backup carries the news but not which pet it was, so a restored save may not know.
+        if (save().has(keys::NewPetIndex) &&
+            Parser->Pet_Base.has_row(save().get(keys::NewPetIndex))) {
+            Write_NewPetText();
+            Pet_Window->show();
+        }
     }
 }
 

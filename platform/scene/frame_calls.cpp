@@ -62,7 +62,8 @@ void FrameCalls::run(Callers& callers, unsigned wanted, std::string_view operati
         if (const Component* component = caller.get()) {
             __builtin_prefetch(component);
             __builtin_prefetch(&component->active_);
-            __builtin_prefetch(component + 1);
+            // The fields of the derived component follow those of its base.
+            __builtin_prefetch(reinterpret_cast<const char*>(component) + sizeof(Component));
         }
     }
     auto kept = callers.begin();

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "core/csv_reader.h"
+#include "core/game_mode.h"
 #include "core/items.h"
 #include "platform/failure.h"
 #include "platform/render/art.h"
 #include "platform/resources/localisation.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/blueprint.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -21,6 +26,28 @@ using Identifiers = std::set<std::string>;
 constexpr int monsters_before_boss = 7;
 constexpr int model_slot = 4;
 constexpr int card_count = 359;
+
+/// What the battle raises a skill's trigger on; "None" is a passive skill.
+const Identifiers triggers{"None",        "WeaponAttack", "PC_Critical", "TheHeroAttack",
+                           "EnemyAttack", "PotionUse",    "Pet_Use",     "PC_Damaged_Dead"};
+
+/// Where these objects write `field` for the first component of that type, or null.
+const platform::Attribute* field_in(const std::vector<platform::ObjectPlan>& objects,
+                                    std::string_view type, std::string_view field) {
+    for (const platform::ObjectPlan& object : objects) {
+        for (const platform::ComponentPlan& component : object.components) {
+            for (const platform::Attribute& attribute : component.fields) {
+                if (component.type == type && attribute.name == field) {
+                    return &attribute;
+                }
+            }
+        }
+        if (const platform::Attribute* found = field_in(object.children, type, field)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 class Content : public testing::Test {
 protected:
@@ -65,6 +92,15 @@ protected:
         platform::fail("there is no character {}", id);
     }
     bool is_tamable(const std::string& id) const { return character(id).index() >= card_count; }
+
+    /// A field as the battle's scene writes it.
+    std::string combat_field(std::string_view type, std::string_view field) {
+        platform::BlueprintReader reader{engine.resources()};
+        const auto objects = reader.read(engine.resources().require("scenes/Combat.xml"), "Scene");
+        const platform::Attribute* attribute = field_in(objects, type, field);
+        EXPECT_TRUE(attribute) << "the battle sets no " << type << "." << field;
+        return attribute ? attribute->value : "";
+    }
 
     void check_stage(const Row& stage) {
         expect_picture("Map_Image/" + stage.text("Image"));
@@ -115,12 +151,22 @@ TEST_F(Content, CharactersHaveTheirWordsPicturesAndEffects) {
 }
 
 TEST_F(Content, WeaponsPetsAndSkillsHaveTheirs) {
+    std::vector<std::string> models;
+    std::istringstream list{combat_field("WeaponManager", "Weapon_Model_Name")};
+    for (std::string model; std::getline(list >> std::ws, model, ',');) {
+        models.push_back(model.substr(0, model.find_last_not_of(" \n") + 1));
+    }
     for_each_row(weapons, [&](const Row& row) {
         const std::string& id = row.text("WeaponID");
         EXPECT_EQ(id, fmt::format("Weapon_{}", row.index()));
         expect_term(core::name_term(id));
         expect_picture(core::icon_picture(id));
         expect_among(skill_ids, row.text("Skill_ID"));
+        if (static_cast<std::size_t>(row.index()) < models.size()) {
+            expect_template("Weapon/" + models[row.index()]);
+        } else {
+            ADD_FAILURE() << "the battle has no model for " << id;
+        }
     });
     EXPECT_EQ(pets.size(), characters.size() - card_count);
     for_each_row(pets, [&](const Row& row) {
@@ -138,8 +184,21 @@ TEST_F(Content, WeaponsPetsAndSkillsHaveTheirs) {
         expect_term(core::name_term(id));
         expect_term(core::description_term(id));
         expect_picture(core::skill_picture(id));
-        EXPECT_TRUE(engine.registry().get("SkillManager").find_method(row.text("Result")))
+        const auto& routines = engine.registry().get("SkillManager");
+        EXPECT_TRUE(routines.find_method(row.text("Result")))
             << "no routine " << row.text("Result");
+        EXPECT_TRUE(routines.find_method(row.text("Value_Condition")))
+            << "no condition " << row.text("Value_Condition");
+        expect_among(triggers, row.text("Trigger_Condition"));
+
+        // The description names whatever the skill depends on, and nothing that it lacks.
+        const std::string& words = engine.localisation().text(core::description_term(id));
+        const auto has = [&](const char* mark) { return words.find(mark) != words.npos; };
+        const bool is_timed = row.text("Result").ends_with("_Time_Result");
+        EXPECT_EQ(has("^^^"), row.number("Result_Value_End") > 0) << words;
+        EXPECT_EQ(has("###"), row.number("Condition_Probability") < 1000) << words;
+        EXPECT_EQ(has("$$$"), row.number("Value_Condition_Value") > 0) << words;
+        EXPECT_EQ(has("@@@"), is_timed && row.text("Trigger_Condition") != "None") << words;
     });
 }
 
@@ -191,15 +250,16 @@ TEST_F(Content, TablesHaveTheRowsThatTheRulesCountOn) {
     }
     EXPECT_EQ(read("Pet_Table")[0].number("NeedAffinity"), 0);
 
-    // A cool-down within the wind-up of 1.5 s would start a new attack in every frame.
+    // A cool-down within the wind-up would start a new attack in every frame.
+    const float wind_up = std::stof(combat_field("Enemy_New", "EnemyAttackBarTime"));
     for (const char* name : {"Monster_Status", "Monster_Status_Tower", "Monster_Status_Daily"}) {
-        for_each_row(read(name), [](const Row& row) {
-            EXPECT_GE(std::min(row.number("TreshCoolTime"), row.number("BossCoolTime")), 2);
+        for_each_row(read(name), [&](const Row& row) {
+            EXPECT_GT(std::min(row.number("TreshCoolTime"), row.number("BossCoolTime")), wind_up);
         });
     }
 }
 
-TEST_F(Content, BoxesHoldRealItemsAndEveryCardCanBeWon) {
+TEST_F(Content, BoxesAndTheCalendarHoldRealItemsAndEveryCardCanBeWon) {
     Identifiers items{"Gold", "Iron", "Prism", "Potion"};
     items.merge(identifiers(characters, "CharacterID"));
     items.merge(identifiers(weapons, "WeaponID"));
@@ -212,12 +272,88 @@ TEST_F(Content, BoxesHoldRealItemsAndEveryCardCanBeWon) {
             winnable.insert(row.text("ItemID"));
         });
     }
+    for_each_row(read("Daily_Reward"),
+                 [&](const Row& row) { expect_among(items, row.text("ItemID")); });
     for (const char* map : {"Map", "Map_Daily"}) {
         for_each_row(read(map), [&](const Row& row) { winnable.insert(row.text("BossMonster")); });
     }
     for (int card = 0; card < card_count; ++card) {
         EXPECT_TRUE(winnable.contains(characters[card].text("CharacterID"))) << "card " << card;
     }
+}
+
+TEST_F(Content, CardsComeInEveryKindAndSkillsUseEveryTriggerAndCondition) {
+    const std::map<std::string, Identifiers> kinds{
+        {"Grade", {"1", "2", "3", "4", "5", "6", "7"}},
+        {"Rarity", {"Common", "Rare", "Epic", "Legend"}},
+        {"CombatType", {"HP", "Attack", "Accuracy", "Heal", "Gold", "Lucky"}},
+        {"CounterType", {"Hero", "God", "Legend"}},
+        {"FX_MoveType", {"Stand", "Bullet", "Blast"}}};
+    for (const auto& [column, all] : kinds) {
+        Identifiers used;
+        for (int card = 0; card < card_count; ++card) {
+            used.insert(characters[card].written(column));
+        }
+        EXPECT_EQ(used, all) << column;
+    }
+
+    EXPECT_GE(skills.size(), 60);
+    Identifiers used_triggers;
+    Identifiers used_conditions;
+    for (const Row& row : skills) {
+        used_triggers.insert(row.text("Trigger_Condition"));
+        used_conditions.insert(row.text("Value_Condition"));
+    }
+    EXPECT_EQ(used_triggers, triggers);
+    EXPECT_EQ(used_conditions,
+              (Identifiers{"None_Value_Condition", "PCHP_High_ValueCondition",
+                           "PCHP_Low_ValueCondition", "EnemyHP_High_ValueCondition",
+                           "EnemyHP_Low_ValueCondition", "InfinityAttack_ValueCondition"}));
+}
+
+TEST_F(Content, EachWeekdayCarriesTheTraitThatTheLobbyAnnounces) {
+    // Rows go Monday to Sunday, Easy, Normal and Hard. Tuesday's monsters hit hardest and
+    // Wednesday's are hardest to hit; the other days have a skill of their own.
+    const std::array<const char*, 7> skill_of_the_day{
+        "BigDamage", "None", "None", "Heal", "PotionHealDown", "NoWeaponDamage", "NoCardDamage"};
+    const Table days = read("Map_Daily");
+    const Table figures = read("Monster_Status_Daily");
+    constexpr int tuesday = 1;
+    constexpr int wednesday = 2;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        const auto figure = [&](int day, const char* column) {
+            return figures[3 * day + difficulty].number(column);
+        };
+        for (int day = 0; day < 7; ++day) {
+            SCOPED_TRACE(fmt::format("day {}, difficulty {}", day, difficulty));
+            EXPECT_EQ(days[3 * day + difficulty].text("Skill"), skill_of_the_day[day]);
+            if (day != tuesday) {
+                EXPECT_GT(figure(tuesday, "BossAP_Max"), figure(day, "BossAP_Max"));
+                EXPECT_GT(figure(tuesday, "TreshAP_Max"), figure(day, "TreshAP_Max"));
+            }
+            if (day != wednesday) {
+                EXPECT_GT(figure(wednesday, "RequireAccuracy"), figure(day, "RequireAccuracy"));
+            }
+        }
+    }
+}
+
+TEST_F(Content, EveryChapterOpensAndClosesWithATalk) {
+    std::map<int, Identifiers> talks_by_stage;
+    Identifiers moments;
+    for (const Row& line : read("Conversation")) {
+        if (line.number("OrderInTime") == 1) {
+            talks_by_stage[line.number("Stage")].insert(line.written("TimeInStage"));
+            moments.insert(line.written("TimeInStage"));
+        }
+    }
+    for (int first = 0; first < story.size(); first += core::stages_per_chapter) {
+        EXPECT_TRUE(talks_by_stage.contains(first)) << "stage " << first;
+        EXPECT_TRUE(talks_by_stage.contains(first + core::stages_per_chapter - 1))
+            << "stage " << first + core::stages_per_chapter - 1;
+    }
+    // Before the battle, at the boss and after the clear.
+    EXPECT_EQ(moments, (Identifiers{"0", "8", "9"}));
 }
 
 }  // namespace

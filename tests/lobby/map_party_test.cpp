@@ -151,4 +151,21 @@ TEST(NewPet, IsIntroducedOnceAndJoinsThePanel) {
     EXPECT_FALSE(game.map().Pet_Window->is_shown());
 }
 
+TEST(NewPet, ThatARestoredSaveCannotNameIsNotIntroduced) {
+    // A backup carries the news of a new pet, but not which pet it was.
+    Hub game{2};
+    for (const bool has_index : {false, true}) {
+        game.set(keys::Get_NewPet, true);
+        game.set(keys::Check_Start, false);
+        game.engine().save().erase(keys::NewPetIndex.name());
+        if (has_index) {
+            game.set(keys::NewPetIndex, 99);
+        }
+        game.arrive();
+        EXPECT_FALSE(game.map().Pet_Window->is_shown());
+        EXPECT_FALSE(game.saved(keys::Get_NewPet));
+        EXPECT_TRUE(game.saved(keys::Check_Start)) << "the lobby started in full";
+    }
+}
+
 }  // namespace

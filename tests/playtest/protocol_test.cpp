@@ -143,6 +143,21 @@ TEST(Driver, PassesThroughTheTitleOnlyForScenesThatNeedItsServices) {
     EXPECT_TRUE(game.engine().find("Parser") && game.engine().find("VFX"));
 }
 
+TEST(Driver, LoadsTheSceneAskedForThoughTheOneLeftAsksForAnotherOnTheWayOut) {
+    // The loading screen asks for the battle a little after it starts, in one frame or another.
+    test::Game game{{.fps = 60}};
+    for (int frames = 0; frames < 4; ++frames) {
+        game.load("loading_Enter_Combat");
+        for (int frame = 0; frame < frames; ++frame) {
+            game.wait(0);
+        }
+        game.load("Title");
+        EXPECT_EQ(game.scene(), "Title") << frames;
+    }
+    game.wait(1);
+    EXPECT_EQ(game.scene(), "Title");
+}
+
 TEST(Driver, TheSameSeedAndInputGiveTheSameSave) {
     const auto play = [](std::uint64_t seed) {
         RecordedGame game{R"(<Object name="B" use="ui/button" click="Recorder.roll"/>)",

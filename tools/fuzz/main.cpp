@@ -68,7 +68,10 @@ void supervise(const Run& run) {
     std::int64_t next = run.first;
     int faults = 0;
     while (faults < most_faults) {
-        ChildProcess child{[&](auto& current) { feed(run, next, deadline, current); }};
+        // A target may carry what one input did over to the next, so a fault is shown again by
+        // all the inputs that the child was fed.
+        const std::int64_t from = next;
+        ChildProcess child{[&](auto& current) { feed(run, from, deadline, current); }};
         const std::optional<std::string> fault = child.wait();
         if (fault && child.progress() == 0) {
             platform::fail("the target broke down outside any input: {}", *fault);
@@ -78,8 +81,8 @@ void supervise(const Run& run) {
             break;
         }
         ++faults;
-        platform::log_line("FAULT ({}): fuzz {} --first {} --inputs 1 --show", *fault, run.target,
-                           child.progress());
+        platform::log_line("FAULT ({}): fuzz {} --first {} --inputs {} --show", *fault, run.target,
+                           from, child.progress() - from + 1);
     }
     fmt::print("{}: {} inputs, {} faults\n", run.target, next - run.first, faults);
     if (faults > 0) {

@@ -83,7 +83,9 @@ void draw_picture(cairo_t* pen, const fs::path& file, const Series& series) {
     const double height = cairo_image_surface_get_height(picture);
     const double zoom = std::min(series.cell_width / width, series.cell_height / height);
     cairo_save(pen);
-    cairo_translate(pen, (series.cell_width - width * zoom) / 2, 0);
+    // Standing on its label, however short it is.
+    cairo_translate(pen, (series.cell_width - width * zoom) / 2,
+                    series.cell_height - height * zoom);
     cairo_scale(pen, zoom, zoom);
     if (series.bosses_in_black) {
         cairo_set_source_rgb(pen, 0, 0, 0);
