@@ -186,7 +186,7 @@ void realms(Visitor& game) {
         }
         enter_chosen_stage(game);
         rush_to_slot(game, model_slot);
-        game.stop(std::to_string(++realm), 2);
+        game.stop(std::to_string(++realm), 2.4);
     }
 }
 
