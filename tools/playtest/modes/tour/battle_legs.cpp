@@ -186,7 +186,7 @@ void realms(Visitor& game) {
         }
         enter_chosen_stage(game);
         rush_to_slot(game, model_slot);
-        game.stop(std::to_string(++realm), 1.2);
+        game.stop(std::to_string(++realm), 2.4);
     }
 }
 
@@ -202,9 +202,13 @@ void bosses(Visitor& game) {
     game.go("Enemy_New.Choice_Boss_Dead");
     game.glimpse("finished", 2.3);
 
-    constexpr int wary_boss_stage = 32;
+    // A stage with no combo, which would hide the message and leave its button over the scene.
+    constexpr int wary_boss_stage = 33;
     meet_boss(game, wary_boss_stage);
     rush_to(game, capture);
+    // A message still fading out, such as a skill's, would take the news of the flight with it.
+    game.wait_until([&] { return game.engine().find("CenterMassage_Text") == nullptr; },
+                    game.patience_seconds, "the last message to fade");
     try_capture(game, wary_boss_stage, combat::BossFate::Flees);
     game.glimpse("flees", 0.8);
     rush_to(game, take_pay);

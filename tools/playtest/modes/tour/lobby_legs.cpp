@@ -12,6 +12,7 @@ namespace {
 constexpr double hour = 3600;
 constexpr double day = 24 * hour;
 constexpr int some_way_in = 37;
+constexpr double message_seconds = 3;
 
 /// Stops at a window of the lobby's controller, and closes it again.
 void look_into(Visitor& game, std::string_view open, std::string_view name,
@@ -145,6 +146,8 @@ void options(Visitor& game) {
     game.load(core::scenes::lobby);
     game.visit("Option_Intro.Open_Option", "window");
     game.visit("Option_Intro.LoadCloud", "no_backup");
+    // Until that message has gone, or it would hang over the next picture.
+    game.wait(message_seconds);
     game.go("Option_Intro.Switch_Sound");
     game.visit("Option_Intro.SaveCloud", "backed_up");
     game.visit("Option_Intro.Open_LocalizeWindow", "languages");
