@@ -34,8 +34,10 @@ void ClipPlayer::describe(Description<ClipPlayer> type) {
 }
 
 const std::vector<Clip>& ClipPlayer::clips() {
-    const std::vector<Clip>& clips =
-        file_.clips ? *file_.clips : object().get<Model>().data().clips;
+    if (!file_.clips && !model_) {
+        model_ = &object().get<Model>();
+    }
+    const std::vector<Clip>& clips = file_.clips ? *file_.clips : model_->data().clips;
     if (&clips != clips_) {
         if (Model* model = object().find<Model>()) {
             model->parts();

@@ -11,6 +11,7 @@
 namespace platform {
 
 class FieldSource;
+class Model;
 
 /// A file of nothing but clips, as a field names it.
 struct ClipFile {
@@ -84,6 +85,8 @@ private:
 
     /// Where the clips are when they are not those of the object's `Model`.
     ClipFile file_;
+    /// Otherwise the clips are the model's, and it is looked for once.
+    Ref<Model> model_;
     const std::vector<Clip>* clips_ = nullptr;
     Rig rig_;
     TextMap<float> speeds_;

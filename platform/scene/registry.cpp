@@ -11,9 +11,19 @@ namespace platform {
 namespace {
 
 template <class Member>
-const Member* find_member(const std::vector<const Member*>& members, std::string_view name) {
-    const auto found = std::ranges::find(members, name, &Member::name);
-    return found == members.end() ? nullptr : *found;
+using Named = ComponentType::Named<Member>;
+
+template <class Member>
+const Member* find_member(const std::vector<Named<Member>>& members, std::string_view name) {
+    const auto found = std::ranges::lower_bound(members, name, {}, &Named<Member>::name);
+    return found != members.end() && found->name == name ? found->member : nullptr;
+}
+
+/// After any of the same name, so that the first declared is the one found.
+template <class Member>
+void index_member(std::vector<Named<Member>>& members, const Member* member) {
+    const auto place = std::ranges::upper_bound(members, member->name(), {}, &Named<Member>::name);
+    members.insert(place, {member->name(), member});
 }
 
 class PlainText : public FieldSource {
@@ -59,12 +69,22 @@ std::unique_ptr<Component> ComponentType::make() const {
     return std::unique_ptr<Component>{factory_()};
 }
 
+void ComponentType::adopt(const Field* field) {
+    fields_.push_back(field);
+    index_member(fields_by_name_, field);
+}
+
+void ComponentType::adopt(const Method* method) {
+    methods_.push_back(method);
+    index_member(methods_by_name_, method);
+}
+
 const Method* ComponentType::find_method(std::string_view name) const {
-    return find_member(methods_, name);
+    return find_member(methods_by_name_, name);
 }
 
 const Field& ComponentType::field(std::string_view name) const {
-    if (const Field* found = find_member(fields_, name)) {
+    if (const Field* found = find_member(fields_by_name_, name)) {
         return *found;
     }
     fail("{} has no field \"{}\"", name_, name);

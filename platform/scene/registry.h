@@ -69,15 +69,26 @@ public:
     const Method& method(std::string_view name) const;
 
     // The type takes these over. Plain pointers keep `describe` functions quick to compile.
-    void adopt(const Field* field) { fields_.push_back(field); }
-    void adopt(const Method* method) { methods_.push_back(method); }
+    void adopt(const Field* field);
+    void adopt(const Method* method);
+
+    /// A member's name beside it, in order of names, so that a look-up every frame is a short
+    /// search through one block of memory. Of two members of one name, the first declared.
+    template <class Member>
+    struct Named {
+        std::string_view name;
+        const Member* member;
+    };
 
 private:
     std::string name_;
     const std::type_info& identity_;
     Factory factory_;
+    /// In order of declaration.
     std::vector<const Field*> fields_;
     std::vector<const Method*> methods_;
+    std::vector<Named<Field>> fields_by_name_;
+    std::vector<Named<Method>> methods_by_name_;
 };
 
 /// What `describe` is handed; `platform/scene/describe.h` has the ways to fill it.

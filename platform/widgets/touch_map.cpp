@@ -78,10 +78,14 @@ void cut_away(std::vector<Rect>& pieces, const Rect& cover) {
 }  // namespace
 
 std::vector<int> hierarchy_place(const Object& object) {
-    const Object* parent = object.parent();
-    std::vector<int> place = parent ? hierarchy_place(*parent) : std::vector<int>{};
-    const auto& siblings = parent ? parent->children() : object.engine().roots();
-    place.push_back(static_cast<int>(std::ranges::find(siblings, &object) - siblings.begin()));
+    // Gathered from the object up, in one list.
+    std::vector<int> place;
+    for (const Object* step = &object; step != nullptr; step = step->parent()) {
+        const Object* parent = step->parent();
+        const auto& siblings = parent ? parent->children() : step->engine().roots();
+        place.push_back(static_cast<int>(std::ranges::find(siblings, step) - siblings.begin()));
+    }
+    std::ranges::reverse(place);
     return place;
 }
 
