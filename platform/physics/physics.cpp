@@ -363,13 +363,20 @@ void Physics::advance() {
         }
     }
     std::vector<Notice> notices;
-    // Only awake bodies move in a step, and a sleeper wakes only next to something that moves.
-    if (simulation_->stirs()) {
+    // Only awake bodies move in a step, and a sleeper wakes only when it is pushed or something
+    // near it has moved (`wake_neighbours`). With every body asleep, a step would only bring the
+    // pairs of neighbours up to date, so that is all that is done, in the same order.
+    const bool stirs = simulation_->stirs();
+    if (stirs) {
         simulation_->kept.clear();
     }
     const float steps = std::ceil(engine_.frame_time() / longest_step_seconds);
     for (int step = 0; step < steps; ++step) {
-        simulation_->world.stepSimulation(engine_.frame_time() / steps, 0);
+        if (stirs) {
+            simulation_->world.stepSimulation(engine_.frame_time() / steps, 0);
+        } else {
+            simulation_->world.computeOverlappingPairs();
+        }
         simulation_->note_contacts(notices);
     }
     for (const auto& [serial, presence] : simulation_->lively) {

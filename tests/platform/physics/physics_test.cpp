@@ -93,6 +93,20 @@ TEST(Physics, AThrowGoesAsFarAtAnyFrameRateAndASleeperFallsWhenItsShelfGoes) {
     }
 }
 
+TEST(Physics, ASleeperIsShovedInTheFrameThatAWallMovesIntoIt) {
+    Sandbox scene{ground + R"(
+        <RigidBody name="Crate" at="0 0.5 0"/>
+        <Solid name="Wall" at="-3 1 0" size="1 2 4"/>)"};
+    scene.wait(4);
+    const Object& crate = scene.object("Crate");
+    ASSERT_NEAR(crate.position().x, 0, 0.01);
+    scene.object("Wall").set_position({-0.9f, 1, 0});
+    scene.wait();
+    EXPECT_GT(crate.position().x, 0.001);
+    scene.wait(1);
+    EXPECT_GT(crate.position().x, 0.09);
+}
+
 TEST(CharacterCapsule, SlidesAlongWallsAndClimbsOnlyGentleSlopes) {
     struct Case {
         std::string obstacle;
