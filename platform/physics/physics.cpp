@@ -132,6 +132,28 @@ struct Overlaps : Filtered<btCollisionWorld::ContactResultCallback> {
     Vec3 way_out{0};
 };
 
+/// The answer to one of a solid's questions, which holds while nothing that it could have met has
+/// moved, come or gone.
+struct KeptAnswer {
+    const Solid* asker;
+    /// The asker's pose at the start and the end of its way, the same for `way_out`.
+    btTransform from;
+    btTransform to;
+    /// A question to `way_out`, not to `sweep`.
+    bool frees;
+    /// Whatever could change the answer reaches into this box.
+    btVector3 low{0, 0, 0};
+    btVector3 high{0, 0, 0};
+    std::optional<SolidHit> hit;
+    Vec3 way_out{0};
+};
+
+bool boxes_meet(const btVector3& low, const btVector3& high, const btVector3& other_low,
+                const btVector3& other_high) {
+    return low.x() <= other_high.x() && other_low.x() <= high.x() && low.y() <= other_high.y() &&
+           other_low.y() <= high.y() && low.z() <= other_high.z() && other_low.z() <= high.z();
+}
+
 /// A message that waits until the simulation is at rest, since its handler may add or hide solids.
 struct Notice {
     Ref<Solid> to;
@@ -174,11 +196,56 @@ struct Physics::Simulation {
     void follow_object(Presence& one) {
         if (const Matrix& pose = one.solid.object().world_matrix(); pose != one.agreed) {
             one.agreed = pose;
+            const btBroadphaseProxy& bounds = *one.simulated->getBroadphaseHandle();
+            forget_answers_near(one.solid, bounds.m_aabbMin, bounds.m_aabbMax);
             one.simulated->setCenterOfMassTransform(pose_of(one.solid));
             one.simulated->activate();
             world.updateSingleAabb(one.simulated.get());
+            forget_answers_near(one.solid, bounds.m_aabbMin, bounds.m_aabbMax);
             wake_neighbours(one);
         }
+    }
+
+    /// The asker's own moves change only its pose, which is part of every question.
+    void forget_answers_near(const Solid& moved, const btVector3& low, const btVector3& high) {
+        std::erase_if(kept, [&](const KeptAnswer& answer) {
+            return answer.asker != &moved && boxes_meet(answer.low, answer.high, low, high);
+        });
+    }
+
+    KeptAnswer* kept_answer(const Solid& asker, const btTransform& from, const btTransform& to,
+                            bool frees) {
+        const auto found = std::ranges::find_if(kept, [&](const KeptAnswer& answer) {
+            return answer.asker == &asker && answer.frees == frees && answer.from == from &&
+                   answer.to == to;
+        });
+        return found == kept.end() ? nullptr : &*found;
+    }
+
+    void keep(KeptAnswer answer, const btConvexShape& shape) {
+        // Wide enough for every margin that the queries add.
+        constexpr float slack = 0.1f;
+        btVector3 low;
+        btVector3 high;
+        shape.getAabb(answer.from, answer.low, answer.high);
+        shape.getAabb(answer.to, low, high);
+        answer.low.setMin(low);
+        answer.high.setMax(high);
+        answer.low -= btVector3{slack, slack, slack};
+        answer.high += btVector3{slack, slack, slack};
+        // A walker asks new questions in every frame; only a resting one's are worth keeping.
+        constexpr std::size_t most_kept = 8;
+        if (kept.size() >= most_kept) {
+            kept.erase(kept.begin());
+        }
+        kept.push_back(std::move(answer));
+    }
+
+    /// Whether a body is awake, and so may move in a step.
+    bool stirs() const {
+        return std::ranges::any_of(lively, [](const auto& entry) {
+            return entry.second->body && entry.second->simulated->isActive();
+        });
     }
 
     static void lead_object(Presence& one) {
@@ -228,6 +295,8 @@ struct Physics::Simulation {
     std::map<std::uint64_t, Presence> presences;
     /// The bodies and the triggers, which have something to do in every frame, by serial too.
     std::map<std::uint64_t, Presence*> lively;
+    /// The asked questions' answers, the oldest first.
+    std::vector<KeptAnswer> kept;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -248,6 +317,7 @@ void Physics::add(Solid& solid) {
         simulation_ = std::make_unique<Simulation>();
     }
     solid.object().watch_moves();
+    simulation_->kept.clear();
     Presence& added = simulation_->presences.try_emplace(solid.serial(), solid).first->second;
     if (added.body || solid.trigger) {
         simulation_->lively.emplace(solid.serial(), &added);
@@ -269,6 +339,7 @@ void Physics::remove(const Solid& solid) {
     }
     Presence& leaving = simulation_->presence(solid);
     simulation_->wake_neighbours(leaving);
+    simulation_->kept.clear();
     simulation_->world.removeRigidBody(leaving.simulated.get());
     simulation_->lively.erase(solid.serial());
     simulation_->presences.erase(solid.serial());
@@ -292,9 +363,20 @@ void Physics::advance() {
         }
     }
     std::vector<Notice> notices;
+    // Only awake bodies move in a step, and a sleeper wakes only when it is pushed or something
+    // near it has moved (`wake_neighbours`). With every body asleep, a step would only bring the
+    // pairs of neighbours up to date, so that is all that is done, in the same order.
+    const bool stirs = simulation_->stirs();
+    if (stirs) {
+        simulation_->kept.clear();
+    }
     const float steps = std::ceil(engine_.frame_time() / longest_step_seconds);
     for (int step = 0; step < steps; ++step) {
-        simulation_->world.stepSimulation(engine_.frame_time() / steps, 0);
+        if (stirs) {
+            simulation_->world.stepSimulation(engine_.frame_time() / steps, 0);
+        } else {
+            simulation_->world.computeOverlappingPairs();
+        }
         simulation_->note_contacts(notices);
     }
     for (const auto& [serial, presence] : simulation_->lively) {
@@ -365,22 +447,40 @@ std::optional<SolidHit> Physics::sweep(const Solid& solid, const Ray& ray, float
     if (from == to) {
         return std::nullopt;
     }
+    if (const KeptAnswer* kept = simulation_->kept_answer(solid, from, to, false)) {
+        return kept->hit;
+    }
+    const btConvexShape& shape = *simulation_->presence(solid).shape;
     FirstAhead first{from.getOrigin(), to.getOrigin()};
     first.accepts = [&](const Solid& other) { return meet(solid, other); };
-    simulation_->world.convexSweepTest(simulation_->presence(solid).shape.get(), from, to, first);
-    if (!first.hasHit()) {
-        return std::nullopt;
+    simulation_->world.convexSweepTest(&shape, from, to, first);
+    KeptAnswer answer{.asker = &solid, .from = from, .to = to, .frees = false};
+    if (first.hasHit()) {
+        answer.hit =
+            SolidHit{&solid_of(first.m_hitCollisionObject), from_bullet(first.m_hitPointWorld),
+                     from_bullet(first.m_hitNormalWorld), first.m_closestHitFraction * length};
     }
-    return SolidHit{&solid_of(first.m_hitCollisionObject), from_bullet(first.m_hitPointWorld),
-                    from_bullet(first.m_hitNormalWorld), first.m_closestHitFraction * length};
+    const std::optional<SolidHit> hit = answer.hit;
+    simulation_->keep(std::move(answer), shape);
+    return hit;
 }
 
 Vec3 Physics::way_out(const Solid& solid) {
     follow_object(solid);
+    // A capsule at rest asks this in every frame, and the answer changes only when it or
+    // something near it moves.
+    const Presence& asker = simulation_->presence(solid);
+    const btTransform& pose = asker.simulated->getWorldTransform();
+    if (const KeptAnswer* kept = simulation_->kept_answer(solid, pose, pose, true)) {
+        return kept->way_out;
+    }
     const auto is_fixed = [&](const Solid& other) {
         return !other.travels() && meet(solid, other);
     };
-    return simulation_->overlaps(*simulation_->presence(solid).simulated, is_fixed).way_out;
+    const Vec3 way = simulation_->overlaps(*asker.simulated, is_fixed).way_out;
+    simulation_->keep({.asker = &solid, .from = pose, .to = pose, .frees = true, .way_out = way},
+                      *asker.shape);
+    return way;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <gmock/gmock.h>
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "platform/physics/character_capsule.h"
@@ -92,6 +93,20 @@ TEST(Physics, AThrowGoesAsFarAtAnyFrameRateAndASleeperFallsWhenItsShelfGoes) {
     }
 }
 
+TEST(Physics, ASleeperIsShovedInTheFrameThatAWallMovesIntoIt) {
+    Sandbox scene{ground + R"(
+        <RigidBody name="Crate" at="0 0.5 0"/>
+        <Solid name="Wall" at="-3 1 0" size="1 2 4"/>)"};
+    scene.wait(4);
+    const Object& crate = scene.object("Crate");
+    ASSERT_NEAR(crate.position().x, 0, 0.01);
+    scene.object("Wall").set_position({-0.9f, 1, 0});
+    scene.wait();
+    EXPECT_GT(crate.position().x, 0.001);
+    scene.wait(1);
+    EXPECT_GT(crate.position().x, 0.09);
+}
+
 TEST(CharacterCapsule, SlidesAlongWallsAndClimbsOnlyGentleSlopes) {
     struct Case {
         std::string obstacle;
@@ -115,6 +130,55 @@ TEST(CharacterCapsule, SlidesAlongWallsAndClimbsOnlyGentleSlopes) {
         EXPECT_LT(glm::distance(place, end), 0.15)
             << obstacle << " ends at " << place.x << ' ' << place.y << ' ' << place.z;
         EXPECT_TRUE(walker.is_grounded()) << obstacle;
+    }
+}
+
+// A capsule at rest asks the same questions in every frame, and may not be given old answers once
+// something near it has moved, woken, come or gone.
+TEST(CharacterCapsule, AtRestItStillFeelsWhatChangesAroundIt) {
+    struct Case {
+        std::string around;
+        std::function<void(Sandbox&)> change;
+        Vec3 end;
+    };
+    const std::string shelf =
+        R"(<Solid name="Shelf" at="0 -1.5 0" size="3 1 3" centre="0 0.5 0"/>)";
+    for (const auto& [around, change, end] : {
+             Case{shelf,
+                  [](Sandbox& scene) {
+                      scene.object("Shelf").set_position({9, -1.5, 0});
+                  },
+                  {0, -1, 0}},
+             Case{shelf, [](Sandbox& scene) { scene.object("Shelf").hide(); }, {0, -1, 0}},
+             Case{R"(<RigidBody name="Crate" at="0 -0.75 0" size="3 0.5 3" mass="1"/>)",
+                  [](Sandbox& scene) {
+                      scene.get<RigidBody>("Crate").add_force({3000, 0, 0});
+                  },
+                  {0, -1, 0}},
+             Case{shelf + R"(<Solid name="Wall" at="9 0 0" size="1 9 9"/>)",
+                  [](Sandbox& scene) {
+                      scene.object("Wall").set_position({0.7f, 0, 0});
+                  },
+                  {-0.2f, -0.5f, 0}},
+         }) {
+        // The floor of a pit, below the shelf.
+        Sandbox scene{R"(<Solid name="Floor" at="0 -1 0" size="40 1 40" centre="0 -0.5 0"/>)" +
+                      around + R"(<CharacterCapsule name="Walker" at="0 -0.4 0"/>)"};
+        auto& walker = scene.get<CharacterCapsule>("Walker");
+        const auto frames = [&](int count) {
+            for (int frame = 0; frame < count; ++frame) {
+                walker.move({0, -3 / 60.0f, 0});
+                scene.wait();
+            }
+        };
+        // Long enough for a crate to fall asleep.
+        frames(180);
+        ASSERT_TRUE(walker.is_grounded()) << around;
+        change(scene);
+        frames(60);
+        const Vec3 place = walker.object().position();
+        EXPECT_LT(glm::distance(place, end), 0.1)
+            << around << " ends at " << place.x << ' ' << place.y << ' ' << place.z;
     }
 }
 
