@@ -154,6 +154,14 @@ bool boxes_meet(const btVector3& low, const btVector3& high, const btVector3& ot
            other_low.y() <= high.y() && low.z() <= other_high.z() && other_low.z() <= high.z();
 }
 
+/// A body's box in the broadphase and its pose.
+struct BodyPlace {
+    Presence* presence;
+    btVector3 low;
+    btVector3 high;
+    btTransform pose;
+};
+
 /// A message that waits until the simulation is at rest, since its handler may add or hide solids.
 struct Notice {
     Ref<Solid> to;
@@ -241,6 +249,34 @@ struct Physics::Simulation {
         kept.push_back(std::move(answer));
     }
 
+    /// Notes where every body is before a step, in which any of them may move or be woken and
+    /// moved.
+    void note_places_of_bodies() {
+        places.clear();
+        for (const auto& [serial, presence] : lively) {
+            if (presence->body) {
+                const btBroadphaseProxy& bounds = *presence->simulated->getBroadphaseHandle();
+                places.push_back({presence, bounds.m_aabbMin, bounds.m_aabbMax,
+                                  presence->simulated->getWorldTransform()});
+            }
+        }
+    }
+
+    /// Only a body whose box met an answer's before the step, or meets it after, can have changed
+    /// that answer.
+    void forget_answers_near_moved_bodies() {
+        for (const BodyPlace& place : places) {
+            const btCollisionObject& simulated = *place.presence->simulated;
+            const btBroadphaseProxy& bounds = *simulated.getBroadphaseHandle();
+            if (bounds.m_aabbMin != place.low || bounds.m_aabbMax != place.high ||
+                !(simulated.getWorldTransform() == place.pose)) {
+                forget_answers_near(place.presence->solid, place.low, place.high);
+                forget_answers_near(place.presence->solid, bounds.m_aabbMin, bounds.m_aabbMax);
+            }
+        }
+        places.clear();
+    }
+
     /// Whether a body is awake, and so may move in a step.
     bool stirs() const {
         return std::ranges::any_of(lively, [](const auto& entry) {
@@ -297,6 +333,8 @@ struct Physics::Simulation {
     std::map<std::uint64_t, Presence*> lively;
     /// The asked questions' answers, the oldest first.
     std::vector<KeptAnswer> kept;
+    /// The bodies' places before the step that is being taken.
+    std::vector<BodyPlace> places;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -368,7 +406,7 @@ void Physics::advance() {
     // pairs of neighbours up to date, so that is all that is done, in the same order.
     const bool stirs = simulation_->stirs();
     if (stirs) {
-        simulation_->kept.clear();
+        simulation_->note_places_of_bodies();
     }
     const float steps = std::ceil(engine_.frame_time() / longest_step_seconds);
     for (int step = 0; step < steps; ++step) {
@@ -379,6 +417,7 @@ void Physics::advance() {
         }
         simulation_->note_contacts(notices);
     }
+    simulation_->forget_answers_near_moved_bodies();
     for (const auto& [serial, presence] : simulation_->lively) {
         if (presence->body && presence->simulated->isActive()) {
             Simulation::lead_object(*presence);
