@@ -50,8 +50,12 @@ void Animator::on_disable() {
 }
 
 ClipPlayer& Animator::player() {
+    if (ClipPlayer* player = player_.get()) {
+        return *player;
+    }
     ClipPlayer* player = object().find<ClipPlayer>();
-    return player ? *player : object().add<ClipPlayer>();
+    player_ = player ? *player : object().add<ClipPlayer>();
+    return *player_;
 }
 
 bool Animator::applies(const Transition& transition) {

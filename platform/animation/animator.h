@@ -46,6 +46,8 @@ private:
     void enter(std::string_view state, float fade_seconds);
 
     TransitionTable table_;
+    /// Found once, or added.
+    Ref<ClipPlayer> player_;
     std::string state_;
     TextMap<Parameter> parameters_;
 };

@@ -42,12 +42,17 @@ void Rig::blend_for(float seconds) {
 
 void Rig::pose(const Clip* clip, float time, float elapsed) {
     blend_left_ = std::max(blend_left_ - elapsed, 0.0f);
+    if (clip != posed_) {
+        posed_ = clip;
+        for (Part& part : parts_) {
+            part.track = clip ? clip->find_track(part.name) : nullptr;
+        }
+    }
     for (Part& part : parts_) {
         if (part.joint.object() == nullptr) {
             continue;
         }
-        const ClipTrack* track = clip ? clip->find_track(part.name) : nullptr;
-        part.departure = track ? track->sample(time) : PartPose{};
+        part.departure = part.track ? part.track->sample(time) : PartPose{};
         if (is_blending()) {
             const float share = eased(Ease::InOutSine, 1 - blend_left_ / blend_time_);
             part.departure = blend(part.blend_start, part.departure, share);

@@ -29,9 +29,13 @@ private:
         /// From its rest pose: now, and when the blend began.
         PartPose departure;
         PartPose blend_start;
+        /// Its track in `posed_`.
+        const ClipTrack* track = nullptr;
     };
 
     std::vector<Part> parts_;
+    /// The clip whose tracks the parts hold.
+    const Clip* posed_ = nullptr;
     float blend_time_ = 0;
     float blend_left_ = 0;
 };
