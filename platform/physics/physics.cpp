@@ -388,11 +388,11 @@ void Physics::remove(const Solid& solid) {
 
 void Physics::advance() {
     // Most solids never move, so only those whose objects have moved are brought up to date.
-    const std::vector<Ref<Object>> moved = engine_.world().take_moved();
+    engine_.world().take_moved(moved_);
     if (!simulation_) {
         return;
     }
-    for (const Ref<Object>& object : moved) {
+    for (const Ref<Object>& object : moved_) {
         for (const Component* component : object ? object->components() : no_components) {
             const auto found = simulation_->presences.find(component->serial());
             if (found != simulation_->presences.end()) {

@@ -7,6 +7,7 @@
 #include "platform/physics/layer_mask.h"
 #include "platform/render/lens.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/ref.h"
 
 namespace platform {
 
@@ -56,6 +57,8 @@ private:
 
     Engine& engine_;
     std::unique_ptr<Simulation> simulation_;
+    /// The objects moved since the last frame.
+    std::vector<Ref<Object>> moved_;
 };
 
 }  // namespace platform

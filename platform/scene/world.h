@@ -53,8 +53,12 @@ public:
     std::uint64_t revision() const { return revision_; }
     void note_change() { ++revision_; }
 
-    /// The watched objects that have moved since the last call, some perhaps more than once.
-    std::vector<Ref<Object>> take_moved() { return std::exchange(moved_, {}); }
+    /// Fills `moved` with the watched objects that have moved since the last call, some perhaps
+    /// more than once. The two lists trade places, so that neither is made anew in every frame.
+    void take_moved(std::vector<Ref<Object>>& moved) {
+        moved.clear();
+        moved.swap(moved_);
+    }
     void note_move(Object& object);
 
 private:
