@@ -191,13 +191,14 @@ void SkillManager::Check_Value() {
 
 bool SkillManager::waits_for(int slot, std::string_view trigger) {
     return Trggier_Condition[slot] == trigger &&
-           Check_Value_Condition(Value_Condition[slot], Value_Condition_Value[slot]);
+           Check_Value_Condition(Value_Condition[slot], Value_Condition_Value[slot],
+                                 &condition_handlers_[slot]);
 }
 
 void SkillManager::fire(int slot) {
     Skill_Active[slot] = true;
     Skill_Result_LeaveTime[slot] = Skill_Result_Time[slot];
-    call_if_known(Skill_Result[slot], Skill_Result_Value[slot]);
+    call_if_known(Skill_Result[slot], Skill_Result_Value[slot], &result_handlers_[slot]);
 }
 
 void SkillManager::count_down(int slot) {
@@ -218,17 +219,21 @@ void SkillManager::stop_result(int slot) {
     }
 }
 
-void SkillManager::call_if_known(std::string_view name, int value) {
-    if (const platform::Method* method = type().find_method(name)) {
+void SkillManager::call_if_known(std::string_view name, int value, KnownHandler* memo) {
+    if (memo != nullptr && (!memo->looked_up || memo->name != name)) {
+        *memo = {std::string{name}, type().find_method(name), true};
+    }
+    if (const platform::Method* method = memo ? memo->method : type().find_method(name)) {
         method->call(*this, value);
     }
 }
 
 // Conditions.
 
-bool SkillManager::Check_Value_Condition(std::string_view condition, int threshold) {
+bool SkillManager::Check_Value_Condition(std::string_view condition, int threshold,
+                                         KnownHandler* memo) {
     OK = false;
-    call_if_known(condition, threshold);
+    call_if_known(condition, threshold, memo);
     return OK;
 }
 

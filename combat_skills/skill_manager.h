@@ -7,6 +7,10 @@
 #include "core/items.h"
 #include "platform/audio/sound.h"
 
+namespace platform {
+class Method;
+}
+
 namespace combat_skills {
 
 /// The battle's skills. Seven slots hold those of the weapon, the pet and the deck; a slot fires
@@ -69,8 +73,16 @@ public:
 
     bool OK = false;
 
+    /// A handler found by its name, kept for as long as the name stays.
+    struct KnownHandler {
+        std::string name;
+        const platform::Method* method = nullptr;
+        bool looked_up = false;
+    };
+
     /// False for a name that is no condition's.
-    bool Check_Value_Condition(std::string_view condition, int threshold);
+    bool Check_Value_Condition(std::string_view condition, int threshold,
+                               KnownHandler* memo = nullptr);
     void None_Value_Condition(int threshold);
     void PCHP_High_ValueCondition(int threshold);
     void PCHP_Low_ValueCondition(int threshold);
@@ -142,7 +154,7 @@ private:
     void fire(int slot);
     void count_down(int slot);
     void stop_result(int slot);
-    void call_if_known(std::string_view name, int value = 0);
+    void call_if_known(std::string_view name, int value = 0, KnownHandler* memo = nullptr);
     void show_icon(int slot);
     void announce_once(int slot);
 
@@ -158,6 +170,9 @@ private:
     void set_critical_buff(int points);
     void strike_with_card(int position, int damage);
     Routine strike_four_times(int position, int damage);
+
+    // Each slot's condition and result are asked for in every frame.
+    PerSlot<KnownHandler> condition_handlers_, result_handlers_;
 };
 
 }  // namespace combat_skills

@@ -6,19 +6,18 @@
 
 namespace platform {
 
-bool ObjectIndex::Older::operator()(const Object* a, const Object* b) const {
-    return a->serial() < b->serial();
-}
-
 void ObjectIndex::add(const std::string& key, Object& object) {
     if (!key.empty()) {
-        objects_[key].insert(&object);
+        objects_[key].emplace(object.serial(), &object);
     }
 }
 
 void ObjectIndex::remove(const std::string& key, Object& object) {
+    if (key.empty()) {
+        return;
+    }
     if (const auto entry = objects_.find(key); entry != objects_.end()) {
-        entry->second.erase(&object);
+        entry->second.erase(object.serial());
         if (entry->second.empty()) {
             objects_.erase(entry);
         }
@@ -30,8 +29,9 @@ Object* ObjectIndex::oldest_shown(std::string_view key) const {
     if (entry == objects_.end()) {
         return nullptr;
     }
-    const auto found = std::ranges::find_if(entry->second, &Object::is_shown);
-    return found == entry->second.end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(
+        entry->second, [](const auto& item) { return item.second->is_shown(); });
+    return found == entry->second.end() ? nullptr : found->second;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,8 @@ public:
     Object* oldest_shown(std::string_view key) const;
 
 private:
-    struct Older {
-        bool operator()(const Object* a, const Object* b) const;
-    };
-    TextMap<std::set<Object*, Older>> objects_;
+    /// Oldest first. Keyed by serial, so that keeping the order reads none of the objects.
+    TextMap<std::map<std::uint64_t, Object*>> objects_;
 };
 
 }  // namespace platform

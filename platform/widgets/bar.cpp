@@ -15,7 +15,10 @@ void Bar::describe(Description<Bar> type) {
 
 void Bar::set_value(float value) {
     value_ = as_share(value);
-    if (Image* image = fill ? fill.get() : object().find<Image>()) {
+    if (!fill && !own_image_) {
+        own_image_ = object().find<Image>();
+    }
+    if (Image* image = fill ? fill.get() : own_image_.get()) {
         image->mode = Image::Mode::Filled;
         image->amount = value_;
     }
@@ -23,10 +26,14 @@ void Bar::set_value(float value) {
 
 void Bar::set_alpha(float alpha) {
     alpha_ = as_share(alpha);
-    if (Panel* panel = object().find<Panel>()) {
+    if (!panel_) {
+        panel_ = object().find<Panel>();
+    }
+    if (Panel* panel = panel_.get()) {
         panel->alpha = alpha_;
     } else if (alpha_ < 1) {
-        object().add<Panel>().alpha = alpha_;
+        panel_ = &object().add<Panel>();
+        panel_->alpha = alpha_;
     }
 }
 

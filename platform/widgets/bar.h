@@ -5,6 +5,7 @@
 namespace platform {
 
 class Image;
+class Panel;
 
 /// A gauge: shows a value from 0 to 1 by how much of an image is filled.
 class Bar : public Component {
@@ -30,6 +31,9 @@ private:
 
     float value_ = 1;
     float alpha_ = 1;
+    // The first image and panel on the object, found once: one added later comes after them.
+    Ref<Image> own_image_;
+    Ref<Panel> panel_;
 };
 
 }  // namespace platform

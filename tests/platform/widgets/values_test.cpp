@@ -2,6 +2,7 @@
 
 #include "platform/render/image.h"
 #include "platform/render/panel.h"
+#include "platform/scene/world.h"
 #include "platform/widgets/bar.h"
 #include "platform/widgets/slider.h"
 #include "support/recorder.h"
@@ -48,6 +49,26 @@ TEST(Bar, HoldsItsValueToItsRangeAndFadesAsAWhole) {
     }
     bar.set_alpha(0.5f);
     EXPECT_EQ(game.find<Panel>("Health").alpha, 0.5f);
+}
+
+TEST(Bar, FillsAndFadesWhatIsOnItsObjectNowAfterTheFirstIsDestroyed) {
+    test::Game game{R"(<Object name="Gauge"><Image/><Bar/></Object>)"};
+    Object& gauge = game.object("Gauge");
+    Bar& bar = gauge.get<Bar>();
+    bar.set_value(0.25f);
+    bar.set_alpha(0.5f);
+    for (Component* first :
+         std::initializer_list<Component*>{&gauge.get<Image>(), &gauge.get<Panel>()}) {
+        game.engine().world().destroy_later(*first, 0);
+    }
+    game.frame();
+    ASSERT_EQ(gauge.find<Image>(), nullptr);
+    Image& image = gauge.add<Image>();
+    bar.set_value(0.75f);
+    EXPECT_EQ(image.amount, 0.75f);
+    bar.set_alpha(0.25f);
+    ASSERT_NE(gauge.find<Panel>(), nullptr);
+    EXPECT_EQ(gauge.get<Panel>().alpha, 0.25f);
 }
 
 TEST(Slider, FollowsTheFingerAndReportsEachChangeOnce) {
