@@ -43,6 +43,28 @@ struct Shopper : test::Game {
         return presses;
     }
 
+    /// What an entry costs, in the currency that its icon shows.
+    struct Price {
+        std::string currency;
+        int amount = 0;
+    };
+
+    /// Leaves one short of the entry's price, and opens the entry.
+    Price open_one_short(Shop_Unit& entry) {
+        const Price price{std::string{entry.Goods->picture.path().substr(strlen("Icon/"))},
+                          std::stoi(entry.Price->text())};
+        set(core::keys::currency(price.currency), price.amount - 1);
+        tap(point_of(entry.object()));
+        return price;
+    }
+
+    /// Presses a buy button one short of the price, which is refused and spends nothing.
+    void expect_refused(std::string_view button, const Price& price) {
+        press(button);
+        EXPECT_TRUE(shows("Not Enough " + price.currency));
+        EXPECT_EQ(saved(core::keys::currency(price.currency)), price.amount - 1);
+    }
+
     /// The entries that are on screen, in the order of the scene.
     std::vector<Shop_Unit*> entries() const {
         auto all = find_all<Shop_Unit>();
@@ -102,20 +124,15 @@ TEST(Shop, EveryEntryOnEveryShelfSellsItsBoxForExactFunds) {
         EXPECT_GE(game.entries().size(), 4) << shelf;
         for (Shop_Unit* entry : game.entries()) {
             SCOPED_TRACE(entry->RandomboxID);
-            const std::string currency{entry->Goods->picture.path().substr(strlen("Icon/"))};
-            const int price = std::stoi(entry->Price->text());
-            game.set(keys::currency(currency), price - 1);
-            game.tap(game.point_of(entry->object()));
+            const Shopper::Price price = game.open_one_short(*entry);
             const auto& popup = game.find<Shop_Buywindow>();
             EXPECT_EQ(popup.Name->text(), entry->Name->text());
             EXPECT_EQ(popup.Image->picture, entry->Image->picture);
-            game.press(buy);
-            EXPECT_TRUE(game.shows("Not Enough " + currency));
-            EXPECT_EQ(game.saved(keys::currency(currency)), price - 1);
+            game.expect_refused(buy, price);
 
-            game.set(keys::currency(currency), price);
+            game.set(keys::currency(price.currency), price.amount);
             game.press(buy);
-            EXPECT_EQ(game.saved(keys::currency(currency)), 0);
+            EXPECT_EQ(game.saved(keys::currency(price.currency)), 0);
             EXPECT_GE(game.see_all_prizes(), 1);
             EXPECT_FALSE(popup.is_shown());
         }
@@ -133,22 +150,17 @@ TEST(Shop, EveryMedalSellsForExactFundsAndTurnsOverEachPrize) {
     ASSERT_EQ(game.entries().size(), 3);
     for (Shop_Unit* entry : game.entries()) {
         SCOPED_TRACE(entry->RandomboxID);
-        const std::string currency{entry->Goods->picture.path().substr(strlen("Icon/"))};
-        const int price = std::stoi(entry->Price->text());
-        game.set(keys::currency(currency), price - 1);
-        game.tap(game.point_of(entry->object()));
-        game.press(buy_direct);
-        EXPECT_TRUE(game.shows("Not Enough " + currency));
-        EXPECT_EQ(game.saved(keys::currency(currency)), price - 1);
+        const Shopper::Price price = game.open_one_short(*entry);
+        game.expect_refused(buy_direct, price);
 
-        game.set(keys::currency(currency), price);
+        game.set(keys::currency(price.currency), price.amount);
         game.frame();
         const playtest::SaveContents before = playtest::contents_of(game.engine().save());
         const int commits_before = game.stats().save_commits;
         game.press(buy_direct);
         EXPECT_EQ(game.stats().save_commits, commits_before + 1) << "price and prizes together";
         ASSERT_EQ(shop.ChoiceItemName.size(), 3);
-        std::map<std::string, int> gains{{currency, -price}};
+        std::map<std::string, int> gains{{price.currency, -price.amount}};
         for (std::size_t prize = 0; prize < 3; ++prize) {
             gains[std::string{prize_key(shop.ChoiceItemName[prize]).name()}] +=
                 shop.ChoiceItemNumber[prize];
