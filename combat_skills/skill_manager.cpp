@@ -220,8 +220,8 @@ void SkillManager::stop_result(int slot) {
 }
 
 void SkillManager::call_if_known(std::string_view name, int value, KnownHandler* memo) {
-    if (memo != nullptr && (!memo->looked_up || memo->name != name)) {
-        *memo = {std::string{name}, type().find_method(name), true};
+    if (memo != nullptr && memo->name != name) {
+        *memo = {std::string{name}, type().find_method(name)};
     }
     if (const platform::Method* method = memo ? memo->method : type().find_method(name)) {
         method->call(*this, value);

@@ -73,11 +73,11 @@ public:
 
     bool OK = false;
 
-    /// A handler found by its name, kept for as long as the name stays.
+    /// A handler found by its name, kept for as long as the name stays. No handler has an empty
+    /// name, so a new one stands for none.
     struct KnownHandler {
         std::string name;
         const platform::Method* method = nullptr;
-        bool looked_up = false;
     };
 
     /// False for a name that is no condition's.

@@ -18,7 +18,6 @@ namespace {
 constexpr float longest_step_seconds = 1.0f / 50;
 /// Lets round things roll to a halt.
 constexpr float spin_damping = 0.4f;
-const std::vector<Component*> no_components;
 
 btVector3 to_bullet(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -393,7 +392,10 @@ void Physics::advance() {
         return;
     }
     for (const Ref<Object>& object : moved_) {
-        for (const Component* component : object ? object->components() : no_components) {
+        if (!object) {
+            continue;
+        }
+        for (const Component* component : object->components()) {
             const auto found = simulation_->presences.find(component->serial());
             if (found != simulation_->presences.end()) {
                 simulation_->follow_object(found->second);
