@@ -368,6 +368,11 @@ void Physics::add(Solid& solid) {
     }
     simulation_->world.addRigidBody(added.simulated.get(), static_cast<int>(1u << layer),
                                     solid.trigger ? 0 : static_cast<int>(solid.meets.bits));
+    if (added.body && added.body->asleep) {
+        // As if it had come to rest: it takes no steps until it is pushed, something it touches
+        // moves (`wake_neighbours`), or an awake body comes to touch it.
+        added.simulated->setActivationState(ISLAND_SLEEPING);
+    }
 }
 
 void Physics::remove(const Solid& solid) {
