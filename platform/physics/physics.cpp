@@ -189,8 +189,33 @@ struct Physics::Simulation {
         return found;
     }
 
+    /// Whether the broadphase, asked for what meets the probe's box, could come upon one of the
+    /// candidates. When it could not, a test that accepts only candidates finds nothing.
+    static bool may_meet(const btCollisionObject& probe, const auto& candidates) {
+        // Wider than the box the test asks with, to be sure.
+        constexpr float slack = 0.05f;
+        btVector3 low;
+        btVector3 high;
+        probe.getCollisionShape()->getAabb(probe.getWorldTransform(), low, high);
+        low -= btVector3{slack, slack, slack};
+        high += btVector3{slack, slack, slack};
+        return std::ranges::any_of(candidates, [&](const Presence* candidate) {
+            const btDbvtAabbMm& box =
+                static_cast<const btDbvtProxy*>(candidate->simulated->getBroadphaseHandle())
+                    ->leaf->volume;
+            const btVector3& other_low = box.Mins();
+            const btVector3& other_high = box.Maxs();
+            return !(other_high.x() < low.x() || high.x() < other_low.x() ||
+                     other_high.y() < low.y() || high.y() < other_low.y() ||
+                     other_high.z() < low.z() || high.z() < other_low.z());
+        });
+    }
+
     /// Sleeping bodies do not notice that what they lean on has moved or gone.
     void wake_neighbours(Presence& moved) {
+        if (!may_meet(*moved.simulated, bodies)) {
+            return;
+        }
         const auto sleeps = [this](const Solid& other) {
             const Presence& neighbour = presence(other);
             return neighbour.body && !neighbour.simulated->isActive();
@@ -298,9 +323,11 @@ struct Physics::Simulation {
             return other.travels() && meet(trigger.solid, other);
         };
         const std::vector<Ref<Solid>> before = std::exchange(trigger.company, {});
-        for (const auto& [serial, visitor] : overlaps(*trigger.simulated, visits).solids) {
-            trigger.company.emplace_back(visitor);
-            notices.push_back({trigger.solid, "OnTriggerStay", visitor});
+        if (may_meet(*trigger.simulated, travellers)) {
+            for (const auto& [serial, visitor] : overlaps(*trigger.simulated, visits).solids) {
+                trigger.company.emplace_back(visitor);
+                notices.push_back({trigger.solid, "OnTriggerStay", visitor});
+            }
         }
         for (const Ref<Solid>& visitor : before) {
             if (!holds(trigger.company, visitor)) {
@@ -330,6 +357,9 @@ struct Physics::Simulation {
     std::map<std::uint64_t, Presence> presences;
     /// The bodies and the triggers, which have something to do in every frame, by serial too.
     std::map<std::uint64_t, Presence*> lively;
+    /// The bodies, and those and the characters, the only solids that can wake or visit.
+    std::vector<Presence*> bodies;
+    std::vector<Presence*> travellers;
     /// The asked questions' answers, the oldest first.
     std::vector<KeptAnswer> kept;
     /// The bodies' places before the step that is being taken.
@@ -355,9 +385,16 @@ void Physics::add(Solid& solid) {
     }
     solid.object().watch_moves();
     simulation_->kept.clear();
-    Presence& added = simulation_->presences.try_emplace(solid.serial(), solid).first->second;
+    const auto [entry, is_new] = simulation_->presences.try_emplace(solid.serial(), solid);
+    Presence& added = entry->second;
     if (added.body || solid.trigger) {
         simulation_->lively.emplace(solid.serial(), &added);
+    }
+    if (added.body && is_new) {
+        simulation_->bodies.push_back(&added);
+    }
+    if (solid.travels() && is_new) {
+        simulation_->travellers.push_back(&added);
     }
     if (added.body) {
         // A body that would pass its own width in one step is swept there instead.
@@ -384,6 +421,8 @@ void Physics::remove(const Solid& solid) {
     simulation_->kept.clear();
     simulation_->world.removeRigidBody(leaving.simulated.get());
     simulation_->lively.erase(solid.serial());
+    std::erase(simulation_->bodies, &leaving);
+    std::erase(simulation_->travellers, &leaving);
     simulation_->presences.erase(solid.serial());
     if (simulation_->presences.empty()) {
         simulation_.reset();
