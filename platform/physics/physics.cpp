@@ -360,6 +360,9 @@ struct Physics::Simulation {
     /// The bodies, and those and the characters, the only solids that can wake or visit.
     std::vector<Presence*> bodies;
     std::vector<Presence*> travellers;
+    /// The kinds of the solids added, so that the other components of a moved object need no
+    /// looking up.
+    std::vector<const ComponentType*> kinds;
     /// The asked questions' answers, the oldest first.
     std::vector<KeptAnswer> kept;
     /// The bodies' places before the step that is being taken.
@@ -389,6 +392,9 @@ void Physics::add(Solid& solid) {
     Presence& added = entry->second;
     if (added.body || solid.trigger) {
         simulation_->lively.emplace(solid.serial(), &added);
+    }
+    if (std::ranges::find(simulation_->kinds, &solid.type()) == simulation_->kinds.end()) {
+        simulation_->kinds.push_back(&solid.type());
     }
     if (added.body && is_new) {
         simulation_->bodies.push_back(&added);
@@ -440,6 +446,10 @@ void Physics::advance() {
             continue;
         }
         for (const Component* component : object->components()) {
+            if (std::ranges::find(simulation_->kinds, &component->type()) ==
+                simulation_->kinds.end()) {
+                continue;
+            }
             const auto found = simulation_->presences.find(component->serial());
             if (found != simulation_->presences.end()) {
                 simulation_->follow_object(found->second);
