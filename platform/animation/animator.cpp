@@ -13,12 +13,26 @@ void Animator::describe(Description<Animator> type) {
     DECLARE(type, speed);
 }
 
+const Animator::Parameter* Animator::find(std::string_view name) const {
+    const auto found = std::ranges::find(parameters_, name, &NamedParameter::name);
+    return found == parameters_.end() ? nullptr : &found->parameter;
+}
+
+Animator::Parameter& Animator::at(std::string_view name) {
+    const auto found = std::ranges::find(parameters_, name, &NamedParameter::name);
+    if (found != parameters_.end()) {
+        return found->parameter;
+    }
+    parameters_.push_back({std::string{name}, {}});
+    return parameters_.back().parameter;
+}
+
 void Animator::set_trigger(std::string_view name) {
-    parameters_[std::string{name}] = {1, true};
+    at(name) = {1, true};
 }
 
 void Animator::set_float(std::string_view name, float value) {
-    parameters_[std::string{name}] = {value};
+    at(name) = {value};
 }
 
 void Animator::set_float(std::string_view name, float value, float damp_time, float time_step) {
@@ -27,8 +41,8 @@ void Animator::set_float(std::string_view name, float value, float damp_time, fl
 }
 
 float Animator::parameter(std::string_view name) const {
-    const auto found = parameters_.find(name);
-    return found == parameters_.end() ? 0 : found->second.value;
+    const Parameter* found = find(name);
+    return found == nullptr ? 0 : found->value;
 }
 
 void Animator::on_frame() {
@@ -64,8 +78,8 @@ bool Animator::applies(const Transition& transition) {
     }
     bool triggered = false;
     for (const Condition& condition : transition.conditions) {
-        const auto found = parameters_.find(condition.parameter);
-        const Parameter parameter = found == parameters_.end() ? Parameter{} : found->second;
+        const Parameter* found = find(condition.parameter);
+        const Parameter parameter = found == nullptr ? Parameter{} : *found;
         if (!condition.holds_for(parameter.value)) {
             return false;
         }
@@ -79,10 +93,9 @@ bool Animator::applies(const Transition& transition) {
 
 void Animator::take(const Transition& transition) {
     for (const Condition& condition : transition.conditions) {
-        const auto found = parameters_.find(condition.parameter);
-        if (found != parameters_.end() && found->second.is_trigger) {
-            parameters_.erase(found);
-        }
+        std::erase_if(parameters_, [&](const NamedParameter& named) {
+            return named.parameter.is_trigger && named.name == condition.parameter;
+        });
     }
     enter(transition.to, transition.fade_seconds);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/animation/transitions.h"
 #include "platform/scene/component.h"
-#include "platform/text_map.h"
+
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -36,6 +38,10 @@ private:
         float value = 0;
         bool is_trigger = false;
     };
+    struct NamedParameter {
+        std::string name;
+        Parameter parameter;
+    };
 
     void on_frame() override;
     void on_disable() override;
@@ -44,12 +50,16 @@ private:
     bool applies(const Transition& transition);
     void take(const Transition& transition);
     void enter(std::string_view state, float fade_seconds);
+    /// Null for one that was never set.
+    const Parameter* find(std::string_view name) const;
+    Parameter& at(std::string_view name);
 
     TransitionTable table_;
     /// Found once, or added.
     Ref<ClipPlayer> player_;
     std::string state_;
-    TextMap<Parameter> parameters_;
+    /// A few, read in every frame, so side by side.
+    std::vector<NamedParameter> parameters_;
 };
 
 }  // namespace platform

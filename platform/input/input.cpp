@@ -23,7 +23,18 @@ constexpr float axis_per_mouse_pixel = 0.1f;
 
 }  // namespace
 
-std::size_t Input::key_code(std::string_view key) {
+std::size_t Input::key_code(std::string_view key) const {
+    const auto known =
+        std::ranges::find(key_codes_, key, &std::pair<std::string, std::size_t>::first);
+    if (known != key_codes_.end()) {
+        return known->second;
+    }
+    const std::size_t code = look_up_key(key);
+    key_codes_.emplace_back(key, code);
+    return code;
+}
+
+std::size_t Input::look_up_key(std::string_view key) {
     static_assert(key_count == SDL_NUM_SCANCODES + mouse_buttons.size());
     if (const auto button = std::ranges::find(mouse_buttons, key); button != mouse_buttons.end()) {
         return SDL_NUM_SCANCODES + (button - mouse_buttons.begin());
@@ -94,7 +105,7 @@ void Input::read_controls() {
     const auto keys_in = [](std::string_view cell) {
         Keys keys;
         for (const std::string_view key : split(cell, "|")) {
-            keys.set(key_code(key));
+            keys.set(look_up_key(key));
         }
         return keys;
     };

@@ -92,7 +92,9 @@ private:
         float smoothed = 0;
     };
 
-    static std::size_t key_code(std::string_view key);
+    /// Named keys are looked up once.
+    std::size_t key_code(std::string_view key) const;
+    static std::size_t look_up_key(std::string_view key);
     const Control& control(std::string_view name);
     void read_controls();
     float key_direction(const Control& control) const;
@@ -103,6 +105,7 @@ private:
     Engine& engine_;
     std::deque<Event> queue_;
     std::vector<Control> controls_;
+    mutable std::vector<std::pair<std::string, std::size_t>> key_codes_;
     Keys held_;
     Keys pressed_;
     Keys released_;

@@ -189,8 +189,33 @@ struct Physics::Simulation {
         return found;
     }
 
+    /// Whether the broadphase, asked for what meets the probe's box, could come upon one of the
+    /// candidates. When it could not, a test that accepts only candidates finds nothing.
+    static bool may_meet(const btCollisionObject& probe, const auto& candidates) {
+        // Wider than the box the test asks with, to be sure.
+        constexpr float slack = 0.05f;
+        btVector3 low;
+        btVector3 high;
+        probe.getCollisionShape()->getAabb(probe.getWorldTransform(), low, high);
+        low -= btVector3{slack, slack, slack};
+        high += btVector3{slack, slack, slack};
+        return std::ranges::any_of(candidates, [&](const Presence* candidate) {
+            const btDbvtAabbMm& box =
+                static_cast<const btDbvtProxy*>(candidate->simulated->getBroadphaseHandle())
+                    ->leaf->volume;
+            const btVector3& other_low = box.Mins();
+            const btVector3& other_high = box.Maxs();
+            return !(other_high.x() < low.x() || high.x() < other_low.x() ||
+                     other_high.y() < low.y() || high.y() < other_low.y() ||
+                     other_high.z() < low.z() || high.z() < other_low.z());
+        });
+    }
+
     /// Sleeping bodies do not notice that what they lean on has moved or gone.
     void wake_neighbours(Presence& moved) {
+        if (!may_meet(*moved.simulated, bodies)) {
+            return;
+        }
         const auto sleeps = [this](const Solid& other) {
             const Presence& neighbour = presence(other);
             return neighbour.body && !neighbour.simulated->isActive();
@@ -298,9 +323,11 @@ struct Physics::Simulation {
             return other.travels() && meet(trigger.solid, other);
         };
         const std::vector<Ref<Solid>> before = std::exchange(trigger.company, {});
-        for (const auto& [serial, visitor] : overlaps(*trigger.simulated, visits).solids) {
-            trigger.company.emplace_back(visitor);
-            notices.push_back({trigger.solid, "OnTriggerStay", visitor});
+        if (may_meet(*trigger.simulated, travellers)) {
+            for (const auto& [serial, visitor] : overlaps(*trigger.simulated, visits).solids) {
+                trigger.company.emplace_back(visitor);
+                notices.push_back({trigger.solid, "OnTriggerStay", visitor});
+            }
         }
         for (const Ref<Solid>& visitor : before) {
             if (!holds(trigger.company, visitor)) {
@@ -330,6 +357,12 @@ struct Physics::Simulation {
     std::map<std::uint64_t, Presence> presences;
     /// The bodies and the triggers, which have something to do in every frame, by serial too.
     std::map<std::uint64_t, Presence*> lively;
+    /// The bodies, and those and the characters, the only solids that can wake or visit.
+    std::vector<Presence*> bodies;
+    std::vector<Presence*> travellers;
+    /// The kinds of the solids added, so that the other components of a moved object need no
+    /// looking up.
+    std::vector<const ComponentType*> kinds;
     /// The asked questions' answers, the oldest first.
     std::vector<KeptAnswer> kept;
     /// The bodies' places before the step that is being taken.
@@ -355,9 +388,19 @@ void Physics::add(Solid& solid) {
     }
     solid.object().watch_moves();
     simulation_->kept.clear();
-    Presence& added = simulation_->presences.try_emplace(solid.serial(), solid).first->second;
+    const auto [entry, is_new] = simulation_->presences.try_emplace(solid.serial(), solid);
+    Presence& added = entry->second;
     if (added.body || solid.trigger) {
         simulation_->lively.emplace(solid.serial(), &added);
+    }
+    if (std::ranges::find(simulation_->kinds, &solid.type()) == simulation_->kinds.end()) {
+        simulation_->kinds.push_back(&solid.type());
+    }
+    if (added.body && is_new) {
+        simulation_->bodies.push_back(&added);
+    }
+    if (solid.travels() && is_new) {
+        simulation_->travellers.push_back(&added);
     }
     if (added.body) {
         // A body that would pass its own width in one step is swept there instead.
@@ -368,6 +411,11 @@ void Physics::add(Solid& solid) {
     }
     simulation_->world.addRigidBody(added.simulated.get(), static_cast<int>(1u << layer),
                                     solid.trigger ? 0 : static_cast<int>(solid.meets.bits));
+    if (added.body && added.body->asleep) {
+        // As if it had come to rest: it takes no steps until it is pushed, something it touches
+        // moves (`wake_neighbours`), or an awake body comes to touch it.
+        added.simulated->setActivationState(ISLAND_SLEEPING);
+    }
 }
 
 void Physics::remove(const Solid& solid) {
@@ -379,6 +427,8 @@ void Physics::remove(const Solid& solid) {
     simulation_->kept.clear();
     simulation_->world.removeRigidBody(leaving.simulated.get());
     simulation_->lively.erase(solid.serial());
+    std::erase(simulation_->bodies, &leaving);
+    std::erase(simulation_->travellers, &leaving);
     simulation_->presences.erase(solid.serial());
     if (simulation_->presences.empty()) {
         simulation_.reset();
@@ -396,6 +446,10 @@ void Physics::advance() {
             continue;
         }
         for (const Component* component : object->components()) {
+            if (std::ranges::find(simulation_->kinds, &component->type()) ==
+                simulation_->kinds.end()) {
+                continue;
+            }
             const auto found = simulation_->presences.find(component->serial());
             if (found != simulation_->presences.end()) {
                 simulation_->follow_object(found->second);

@@ -12,7 +12,7 @@ namespace platform {
 
 void RigidBody::describe(Description<RigidBody> type) {
     Solid::describe(type);
-    DECLARE(type, mass, friction, bounce, steered);
+    DECLARE(type, mass, friction, bounce, steered, asleep);
 }
 
 void RigidBody::add_force(Vec3 force) {

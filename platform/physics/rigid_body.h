@@ -19,6 +19,9 @@ public:
     float bounce = 0.1f;
     /// Code alone moves it: it does not fall, and passes through what it touches.
     bool steered = false;
+    /// It starts at rest, as a body does once it has lain still for a while: it stays where it is
+    /// placed until something moves into it or near it, or it is pushed.
+    bool asleep = false;
 
     void add_force(Vec3 force);
     /// Along its own axes.

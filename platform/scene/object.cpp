@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstring>
 #include <deque>
 
 #include "platform/failure.h"
@@ -47,17 +48,51 @@ void Object::set_shown(bool shown) {
     }
 }
 
+void Object::watch_moves() {
+    watched_ = true;
+    if (parent_ != nullptr) {
+        parent_->note_watched_below();
+    }
+}
+
+void Object::note_watched_below() {
+    for (Object* above = this; above != nullptr && !above->watched_below_; above = above->parent_) {
+        above->watched_below_ = true;
+    }
+}
+
+// A pose set as it was leaves the matrices as they were. The moves are listed as before: a watched
+// object is listed again, and nothing below it is watched.
+bool Object::keeps(const void* old_value, const void* new_value, std::size_t size) {
+    if (!world_matrix_known_ || watched_below_ || std::memcmp(old_value, new_value, size) != 0) {
+        return false;
+    }
+    if (watched_) {
+        engine_.world().note_move(*this);
+    }
+    return true;
+}
+
 void Object::set_position(Vec3 position) {
+    if (keeps(&position_, &position, sizeof position)) {
+        return;
+    }
     position_ = position;
     forget_world_matrix();
 }
 
 void Object::set_rotation(Rotation rotation) {
+    if (keeps(&rotation_, &rotation, sizeof rotation)) {
+        return;
+    }
     rotation_ = rotation;
     forget_world_matrix();
 }
 
 void Object::set_scale(Vec3 scale) {
+    if (keeps(&scale_, &scale, sizeof scale)) {
+        return;
+    }
     scale_ = scale;
     forget_world_matrix();
 }

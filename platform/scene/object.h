@@ -66,7 +66,7 @@ public:
     Vec3 to_local(Vec3 world_point) const;
     /// From now on its world's `take_moved` lists it after each change of its pose in the world,
     /// its own or an ancestor's.
-    void watch_moves() { watched_ = true; }
+    void watch_moves();
 
     // The tree.
 
@@ -179,6 +179,9 @@ private:
     Component& add(const std::type_info& type);
     [[noreturn]] void fail_missing(const std::type_info& type) const;
     void forget_world_matrix();
+    /// Whether a pose that is set as it was can be left as it is.
+    bool keeps(const void* old_value, const void* new_value, std::size_t size);
+    void note_watched_below();
 
     Engine& engine_;
     Object* parent_ = nullptr;
@@ -190,6 +193,8 @@ private:
     bool persistent_ = false;
     mutable bool world_matrix_known_ = false;
     bool watched_ = false;
+    /// Whether an object below it is, or has been, watched.
+    bool watched_below_ = false;
     int layer_ = inherited_layer;
     Vec3 position_{0};
     Rotation rotation_{1, 0, 0, 0};

@@ -118,6 +118,9 @@ void World::place(const std::vector<Object*>& objects, Object* parent) {
         detach(*object);
         (parent ? parent->children_ : roots_).push_back(object);
         object->parent_ = parent;
+        if (parent != nullptr && (object->watched_ || object->watched_below_)) {
+            parent->note_watched_below();
+        }
         object->in_scene_ = parent == nullptr;
         object->persistent_ = object->persistent_ && parent == nullptr;
         object->forget_world_matrix();

@@ -107,6 +107,69 @@ TEST(Physics, ASleeperIsShovedInTheFrameThatAWallMovesIntoIt) {
     EXPECT_GT(crate.position().x, 0.09);
 }
 
+// It hangs a little above the floor, so that it falls as soon as it wakes.
+TEST(Physics, ABodyThatStartsAsleepStaysUntilItIsPushedOrSomethingReachesIt) {
+    struct Case {
+        std::string name;
+        std::string around;
+        std::function<void(Sandbox&)> disturb;
+        /// The way that it goes once disturbed.
+        Vec3 way;
+    };
+    const auto nothing = [](Sandbox&) {};
+    for (const auto& [name, around, disturb, way] : {
+             Case{"shot",
+                  "",
+                  [](Sandbox& scene) {
+                      scene.get<RigidBody>("Crate").add_force({400, 0, 0});
+                  },
+                  {1, 0, 0}},
+             Case{"blast",
+                  "",
+                  [](Sandbox& scene) {
+                      scene.get<RigidBody>("Crate").add_explosion_force(600, {-2, 0.6f, 0}, 5, 1);
+                  },
+                  {1, 0, 0}},
+             Case{"thrown",
+                  R"(<RigidBody name="Ball" at="-4 2 0" shape="sphere" size="0.4 0.4 0.4"/>)",
+                  [](Sandbox& scene) {
+                      scene.get<RigidBody>("Ball").add_force({200, 0, 0});
+                  },
+                  {1, 0, 0}},
+             Case{"walked into",
+                  R"(<Solid name="Walker" at="-3 1 0" shape="capsule" size="1 2 1"/>)",
+                  [](Sandbox& scene) {
+                      scene.object("Walker").set_position({-0.9f, 1, 0});
+                  },
+                  {0, -1, 0}},
+             Case{"its shelf gone",
+                  R"(<Solid name="Shelf" at="0 0.06 0" size="1 0.1 1"/>)",
+                  [](Sandbox& scene) { scene.object("Shelf").hide(); },
+                  {0, -1, 0}},
+             Case{"its stand shot away",
+                  R"(<RigidBody name="Stand" at="0 0.05 0" size="1 0.1 1" asleep="true"/>)",
+                  [](Sandbox& scene) {
+                      scene.get<RigidBody>("Stand").add_force({400, 0, 0});
+                  },
+                  {0, -1, 0}},
+             Case{"left alone", "", nothing, {0, 0, 0}},
+         }) {
+        Sandbox scene{ground + R"(<RigidBody name="Crate" at="0 0.6 0" asleep="true"/>)" + around};
+        const Object& crate = scene.object("Crate");
+        scene.wait(1);
+        EXPECT_EQ(crate.position(), (Vec3{0, 0.6f, 0})) << name;
+        disturb(scene);
+        scene.wait(2);
+        const Vec3 gone = crate.position() - Vec3{0, 0.6f, 0};
+        if (way == Vec3{0}) {
+            EXPECT_EQ(gone, Vec3{0}) << name;
+        } else {
+            EXPECT_GT(glm::dot(gone, way), 0.05) << name;
+            EXPECT_NEAR(crate.position().y, 0.5, 0.05) << name;
+        }
+    }
+}
+
 TEST(CharacterCapsule, SlidesAlongWallsAndClimbsOnlyGentleSlopes) {
     struct Case {
         std::string obstacle;
