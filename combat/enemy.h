@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "combat/forward.h"
 #include "platform/audio/sound.h"
@@ -169,6 +170,10 @@ private:
 
     /// The running wind-up has had its strike.
     bool struck_ = false;
+    /// `is_countered_by` of each weapon row (-1 while not asked), for this monster's row. The
+    /// tables never change, so an answer stays good while the monster does.
+    mutable const core::Row* countered_for_ = nullptr;
+    mutable std::vector<signed char> countered_;
 };
 
 }  // namespace combat

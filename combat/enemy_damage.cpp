@@ -65,8 +65,19 @@ void Enemy_New::Damaged(int subject, int damage, std::string_view result) {
 }
 
 bool Enemy_New::is_countered_by(int weapon_row) const {
-    return Parser->Weapon_Base_List[weapon_row].text("CounterType") ==
-           Parser->Character_Base_List[CharacterIndex.at(EnemyOrder)].text("CounterType");
+    const core::Row& weapon = Parser->Weapon_Base_List[weapon_row];
+    const core::Row& monster = Parser->Character_Base_List[CharacterIndex.at(EnemyOrder)];
+    if (std::exchange(countered_for_, &monster) != &monster) {
+        countered_.clear();
+    }
+    if (weapon_row >= std::ssize(countered_)) {
+        countered_.resize(weapon_row + 1, -1);
+    }
+    signed char& known = countered_[weapon_row];
+    if (known < 0) {
+        known = weapon.text("CounterType") == monster.text("CounterType");
+    }
+    return known != 0;
 }
 
 int Enemy_New::show_hit(int subject, int damage, std::string_view result) {

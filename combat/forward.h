@@ -15,6 +15,7 @@ class Sprite;
 
 namespace core {
 class Parser;
+class Row;
 class StatusManager;
 class Tween;
 class VFX;

@@ -192,8 +192,12 @@ const core::Row& WeaponManager::current_weapon() const {
 }
 
 bool WeaponManager::holds_counter() const {
-    return core::named_mode(save()) == core::GameMode::Tower &&
-           Enemy->is_countered_by(current_weapon().index());
+    // A save's revision rises with every change, and it starts above 0.
+    if (mode_seen_ != save().revision()) {
+        in_tower_ = core::named_mode(save()) == core::GameMode::Tower;
+        mode_seen_ = save().revision();
+    }
+    return in_tower_ && Enemy->is_countered_by(current_weapon().index());
 }
 
 void WeaponManager::Check_WeaponConter() {

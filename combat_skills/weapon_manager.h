@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,9 @@ private:
     std::optional<int> nearest_with_uses() const;
 
     bool told_all_spent_ = false;
+    /// Whether the save names the tower, as of its revision `mode_seen_`.
+    mutable std::uint64_t mode_seen_ = 0;
+    mutable bool in_tower_ = false;
 };
 
 }  // namespace combat_skills

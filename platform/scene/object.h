@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -13,6 +15,16 @@ namespace platform {
 class Component;
 class Engine;
 class World;
+
+/// What `Object::find` has learnt of a component's class, as one of the answers below: whether
+/// it is of the class that has this slot (see `new_cast_slot`). Null for a slot beyond those kept.
+std::atomic<signed char>* known_cast(const Component& component, int slot);
+/// A slot for one more class that `find` looks for.
+int new_cast_slot();
+
+namespace cast_answer {
+constexpr signed char unknown = 0, is_not = 1, is = 2;
+}
 
 /// A named place in a scene's tree. It has a pose and carries components.
 class Object final : public Entity {
@@ -102,10 +114,29 @@ public:
 
     const std::vector<Component*>& components() const { return components_; }
 
+    /// The answer of a `dynamic_cast`, which is kept for each class of component, since a search
+    /// mostly meets components of other classes and a cast reads much of the class's description.
     template <class T>
     T* find() const {
+        static const int slot = new_cast_slot();
         for (Component* component : components_) {
-            if (auto* found = dynamic_cast<T*>(component)) {
+            std::atomic<signed char>* known = known_cast(*component, slot);
+            const signed char answer =
+                known ? known->load(std::memory_order_relaxed) : cast_answer::unknown;
+            if (answer == cast_answer::is_not) {
+                continue;
+            }
+            if constexpr (std::is_base_of_v<Component, T>) {
+                if (answer == cast_answer::is) {
+                    return static_cast<T*>(component);
+                }
+            }
+            auto* found = dynamic_cast<T*>(component);
+            if (known) {
+                known->store(found ? cast_answer::is : cast_answer::is_not,
+                             std::memory_order_relaxed);
+            }
+            if (found) {
                 return found;
             }
         }

@@ -65,6 +65,15 @@ ComponentType::~ComponentType() {
     }
 }
 
+std::atomic<signed char>* known_cast(const Component& component, int slot) {
+    return component.type().cast_known(slot);
+}
+
+int new_cast_slot() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+
 std::unique_ptr<Component> ComponentType::make() const {
     return std::unique_ptr<Component>{factory_()};
 }

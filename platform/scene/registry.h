@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +74,11 @@ public:
     void adopt(const Field* field);
     void adopt(const Method* method);
 
+    /// Whether its class is the one of a slot of `Object::find`. Null beyond the slots kept.
+    std::atomic<signed char>* cast_known(int slot) const {
+        return slot < kept_casts ? &casts_[slot] : nullptr;
+    }
+
     /// A member's name beside it, in order of names, so that a look-up every frame is a short
     /// search through one block of memory. Of two members of one name, the first declared.
     template <class Member>
@@ -89,6 +96,9 @@ private:
     std::vector<const Method*> methods_;
     std::vector<Named<Field>> fields_by_name_;
     std::vector<Named<Method>> methods_by_name_;
+    static constexpr int kept_casts = 128;
+    /// Each starts unknown.
+    mutable std::array<std::atomic<signed char>, kept_casts> casts_{};
 };
 
 /// What `describe` is handed; `platform/scene/describe.h` has the ways to fill it.

@@ -11,14 +11,33 @@ namespace platform {
 
 namespace {
 
+/// Each original of a copy beside its counterpart. A copy is of a few entities, so a flat list
+/// costs less than a hash table, and once all are in it is sorted to be searched.
 class Counterparts : public CopyMap {
 public:
-    void add(const Entity& original, Entity& copy) { copies_.emplace(&original, &copy); }
+    void add(const Entity& original, Entity& copy) { copies_.emplace_back(&original, &copy); }
+
+    /// Makes the later look-ups a binary search. Nothing is added after it.
+    void seal() {
+        std::ranges::sort(copies_, std::less{}, &Pair::first);
+        sealed_ = true;
+    }
 
     template <class T>
     T* of(const T* original) const {
-        const auto found = copies_.find(original);
-        return found == copies_.end() ? nullptr : static_cast<T*>(found->second);
+        const Entity* key = original;
+        if (sealed_) {
+            const auto found = std::ranges::lower_bound(copies_, key, std::less{}, &Pair::first);
+            return found == copies_.end() || found->first != key ? nullptr
+                                                                 : static_cast<T*>(found->second);
+        }
+        // While the tree is being copied, the one asked for is mostly the latest.
+        for (auto pair = copies_.rbegin(); pair != copies_.rend(); ++pair) {
+            if (pair->first == key) {
+                return static_cast<T*>(pair->second);
+            }
+        }
+        return nullptr;
     }
 
     void redirect(AnyRef& reference) const override {
@@ -28,7 +47,10 @@ public:
     }
 
 private:
-    std::unordered_map<const Entity*, Entity*> copies_;
+    using Pair = std::pair<const Entity*, Entity*>;
+
+    std::vector<Pair> copies_;
+    bool sealed_ = false;
 };
 
 }  // namespace
@@ -95,6 +117,7 @@ Object& World::duplicate(const Object& original) {
             copies.add(*component, make_component(to, component->type()));
         }
     });
+    copies.seal();
     for (const Component* from : original.find_all<Component>()) {
         Component& to = *copies.of(from);
         to.enabled_ = from->enabled_;

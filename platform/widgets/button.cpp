@@ -37,8 +37,8 @@ void Button::show_interactable() {
 }
 
 Rect Button::area() const {
-    const bool from_widget = size == Vec2{0} && object().find<Widget>();
-    return from_widget ? finger_sized(Collider::area()) : Collider::area();
+    const Widget* widget = size == Vec2{0} ? object().find<Widget>() : nullptr;
+    return widget ? finger_sized(area_with(widget)) : area_with(nullptr);
 }
 
 void Button::list_handlers(std::vector<std::string>& names) const {

@@ -32,9 +32,13 @@ void Collider::on_create() {
 }
 
 Rect Collider::area() const {
+    return area_with(size == Vec2{0} ? object().find<Widget>() : nullptr);
+}
+
+Rect Collider::area_with(const Widget* widget) const {
     Rect box = Rect::around(Vec2{0}, size);
     if (size == Vec2{0}) {
-        if (const Widget* widget = object().find<Widget>()) {
+        if (widget) {
             box = widget->rect();
         } else if (const Sprite* sprite = object().find<Sprite>()) {
             box = sprite->rect();

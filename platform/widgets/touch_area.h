@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class Widget;
+
 /// A part of an object that the pointer can touch. While active it hides all behind it from the
 /// pointer. Its object gets the messages `OnPress` (true, later false), `OnDrag` (screen pixels,
 /// y up) and `OnClick`.
@@ -57,6 +59,9 @@ public:
 
 protected:
     void on_create() override;
+
+    /// The area, given the widget on its object, or null while it has a size or no widget.
+    Rect area_with(const Widget* widget) const;
 };
 
 }  // namespace platform

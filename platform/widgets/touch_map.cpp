@@ -28,12 +28,37 @@ Rect bounds_through(const Camera& camera, const TouchArea& area) {
     return bounds.intersection(camera.viewport);
 }
 
-void add_surfaces(TouchArea& area, std::vector<TouchSurface>& surfaces) {
+/// Whether a surface of these unclipped bounds may hold the point. Only a comparison that holds
+/// leaves it out, so bounds that are not numbers are worked out in full.
+bool may_hold(const Rect& bounds, Vec2 point) {
+    return !(point.x < bounds.min.x || point.x > bounds.max.x || point.y < bounds.min.y ||
+             point.y > bounds.max.y);
+}
+
+/// What a map keeps: all, or what may lie at one point and one object's.
+struct Wanted {
+    std::optional<Vec2> point;
+    const Object* also = nullptr;
+
+    bool operator()(const Object& object, const Rect& bounds) const {
+        return !point || &object == also || may_hold(bounds, *point);
+    }
+};
+
+void add_surfaces(TouchArea& area, const Wanted& wanted, std::vector<TouchSurface>& surfaces) {
     Object& object = area.object();
-    const DrawPlacement placement = placement_of(object);
-    const auto add = [&](const Camera* camera, Rect bounds, std::vector<int> rank) {
-        bounds = bounds.intersection(placement.clip);
+    // The panels above are the dear part, so they are looked at only for a surface that is kept.
+    std::optional<DrawPlacement> placement;
+    const auto add = [&](const Camera* camera, Rect bounds, auto rank_of) {
+        if (!wanted(object, bounds)) {
+            return;
+        }
+        if (!placement) {
+            placement = placement_of(object);
+        }
+        bounds = bounds.intersection(placement->clip);
         if (!bounds.empty()) {
+            std::vector<int> rank = rank_of(*placement);
             const std::vector<int> place = hierarchy_place(object);
             rank.insert(rank.end(), place.begin(), place.end());
             surfaces.push_back({&area, camera, bounds, std::move(rank)});
@@ -42,15 +67,20 @@ void add_surfaces(TouchArea& area, std::vector<TouchSurface>& surfaces) {
 
     // A camera's picture lies behind the panels of its own depth.
     enum { through_camera, on_canvas };
-    if (placement.layer == 0) {
+    const int layer = object.layer();
+    if (layer == 0) {
         add(nullptr, area.area().transformed(object.world_matrix()),
-            {placement.panel_depth, on_canvas, placement.depth});
+            [](const DrawPlacement& placed) {
+                return std::vector<int>{placed.panel_depth, on_canvas, placed.depth};
+            });
         return;
     }
     for (const Camera* camera : Camera::all_active(area.engine())) {
-        if (camera->sees(placement.layer)) {
-            add(camera, bounds_through(*camera, area),
-                {camera->depth, through_camera, placement.panel_depth, placement.depth});
+        if (camera->sees(layer)) {
+            add(camera, bounds_through(*camera, area), [&](const DrawPlacement& placed) {
+                return std::vector<int>{camera->depth, through_camera, placed.panel_depth,
+                                        placed.depth};
+            });
         }
     }
 }
@@ -106,7 +136,16 @@ bool TouchSurface::contains(Vec2 canvas_point) const {
 
 TouchMap::TouchMap(const std::vector<TouchArea*>& areas) {
     for (TouchArea* area : areas) {
-        add_surfaces(*area, surfaces_);
+        add_surfaces(*area, {}, surfaces_);
+    }
+    std::ranges::stable_sort(surfaces_, std::greater{}, &TouchSurface::rank);
+}
+
+// A stable sort of some of the surfaces leaves them in the order that they have in the whole map.
+TouchMap::TouchMap(const std::vector<TouchArea*>& areas, Vec2 point, const Object* also) {
+    const Wanted wanted{point, also};
+    for (TouchArea* area : areas) {
+        add_surfaces(*area, wanted, surfaces_);
     }
     std::ranges::stable_sort(surfaces_, std::greater{}, &TouchSurface::rank);
 }

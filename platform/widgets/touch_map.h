@@ -30,6 +30,9 @@ struct TouchSurface {
 class TouchMap {
 public:
     explicit TouchMap(const std::vector<TouchArea*>& areas);
+    /// Only the surfaces that may hold `point`, and all of `also`'s: at that point, and for that
+    /// object, it answers as the whole map would. The others are not worked out at all.
+    TouchMap(const std::vector<TouchArea*>& areas, Vec2 point, const Object* also = nullptr);
 
     /// From front to back.
     const std::vector<TouchSurface>& surfaces() const { return surfaces_; }

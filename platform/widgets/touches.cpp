@@ -59,7 +59,7 @@ std::vector<Ref<ScrollView>> views_around(const Object& object) {
 
 std::optional<Vec3> pointer_hit(Engine& engine) {
     const Vec2 pointer = engine.system<Input>().pointer();
-    const TouchMap map = engine.system<Touches>().map();
+    const TouchMap map = engine.system<Touches>().map_at(pointer);
     const TouchSurface* surface = map.at(pointer);
     if (surface == nullptr) {
         return std::nullopt;
@@ -116,7 +116,7 @@ void Touches::deliver_input() {
 }
 
 void Touches::press(Vec2 point) {
-    const TouchMap screen = map();
+    const TouchMap screen = map_at(point);
     const TouchSurface* surface = screen.at(point);
     if (surface == nullptr) {
         return;
@@ -174,7 +174,7 @@ void Touches::release(const Touch& touch) {
 }
 
 bool Touches::is_still_on_target(const Touch& touch) const {
-    const TouchMap screen = map();
+    const TouchMap screen = map_at(touch.last, touch.object.get());
     for (const TouchSurface& surface : screen.surfaces()) {
         const bool hit = surface.contains(touch.last);
         if (&surface.area->object() == touch.object.get()) {
@@ -189,7 +189,7 @@ bool Touches::is_still_on_target(const Touch& touch) const {
 }
 
 void Touches::turn_wheel() {
-    const TouchMap screen = map();
+    const TouchMap screen = map_at(input_.pointer());
     if (const TouchSurface* surface = screen.at(input_.pointer())) {
         if (const auto views = views_around(surface->area->object()); !views.empty()) {
             views.front()->turn_wheel(input_.wheel());

@@ -37,6 +37,10 @@ public:
     void remove(TouchArea& area) { std::erase(areas_, &area); }
 
     TouchMap map() const { return TouchMap{areas_}; }
+    /// What the whole map says at `point`, and of `also`, worked out for them alone.
+    TouchMap map_at(Vec2 point, const Object* also = nullptr) const {
+        return TouchMap{areas_, point, also};
+    }
     /// In hierarchy order.
     std::vector<Reachable> reachable() const;
 

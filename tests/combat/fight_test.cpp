@@ -99,6 +99,55 @@ TEST(Damage, IsRaisedBlockedAndDoubledByACounterOnlyInTheTower) {
     }
 }
 
+TEST(Damage, ACounterFollowsTheMonsterAndTheModeFromHitToHit) {
+    Sparring game;
+    game.set(keys::GameMode, "Tower");
+    game.begin();
+    const std::string& type = game.tables().weapon("Weapon_4").text("CounterType");
+    int countering = -1;
+    int other = -1;
+    for (const core::Row& monster : game.tables().Character_Base_List) {
+        int& kind = monster.text("CounterType") == type ? countering : other;
+        kind = kind < 0 ? monster.index() : kind;
+    }
+    ASSERT_GE(countering, 0);
+    ASSERT_GE(other, 0);
+    using Change = void (*)(Sparring&, int countering, int other);
+    const std::tuple<const char*, Change, int> steps[] = {
+        {"a monster that it counters",
+         [](Sparring& game, int countering, int) { game.enemy().CharacterIndex[1] = countering; },
+         202},
+        {"another monster",
+         [](Sparring& game, int, int other) { game.enemy().CharacterIndex[1] = other; }, 101},
+        {"the first again",
+         [](Sparring& game, int countering, int) { game.enemy().CharacterIndex[1] = countering; },
+         202},
+        {"out of the tower", [](Sparring& game, int, int) { game.set(keys::GameMode, "Story"); },
+         101},
+        {"back in the tower", [](Sparring& game, int, int) { game.set(keys::GameMode, "Tower"); },
+         202},
+        {"the next in line",
+         [](Sparring& game, int, int other) {
+             game.enemy().CharacterIndex[2] = other;
+             game.enemy().EnemyOrder = 2;
+         },
+         101},
+    };
+    for (const bool with_frames : {false, true}) {
+        for (const auto& [name, change, dealt] : steps) {
+            change(game, countering, other);
+            if (with_frames) {
+                game.frame();
+            }
+            game.figures().DamageIncrease = 0;
+            game.figures().Enemy_Current_HP = 1000;
+            game.enemy().Damaged(1, 101, "NormalAttack");
+            EXPECT_EQ(game.damage_dealt(), dealt) << name << (with_frames ? " after a frame" : "");
+        }
+        game.enemy().EnemyOrder = 1;
+    }
+}
+
 TEST(WindUp, StrikesExactlyOnceAtAnyFrameRate) {
     for (const int fps : {7, 30, 50, 60, 144, 240}) {
         Sparring game{{.fps = fps}};

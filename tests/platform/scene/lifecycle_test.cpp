@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/image.h"
+#include "platform/render/label.h"
+#include "platform/render/panel.h"
 #include "platform/routines/scheduler.h"
+#include "platform/scene/world.h"
+#include "platform/widgets/button.h"
 #include "probe.h"
 
 namespace test {
@@ -48,6 +53,55 @@ TEST(Lifecycle, UsingADestroyedObjectEndsOneCallAndIsLogged) {
     EXPECT_THAT(
         scene.engine().take_failures(),
         ElementsAre("Probe on \"A\", on_frame: used a reference to Object that was destroyed"));
+}
+
+/// A search by class keeps what it learns of each class, so it is asked again and again, of
+/// objects whose components come in different orders and of classes that others derive from.
+TEST(Lifecycle, AFindAnswersAsACastEveryTimeItIsAsked) {
+    using namespace platform;
+    ProbeScene scene{R"(<Probe name="A"/>)"};
+    Object& one = scene.engine().create("One");
+    one.add<Probe>();
+    one.add<Label>();
+    one.add<Image>();
+    one.add<Button>();
+    Object& two = scene.engine().create("Two");
+    two.add<Image>();
+    two.add<Panel>();
+    two.add<Label>();
+    Object& none = scene.engine().create("None");
+    const auto check = [&](const char* when) {
+        const auto same = [&]<class T>(const Object& object, T*) {
+            T* cast = nullptr;
+            for (Component* component : object.components()) {
+                if ((cast = dynamic_cast<T*>(component))) {
+                    break;
+                }
+            }
+            EXPECT_EQ(object.find<T>(), cast)
+                << when << ' ' << object.name() << ' ' << typeid(T).name();
+        };
+        for (const Object* object : {&one, &two, &none}) {
+            same(*object, static_cast<Drawable*>(nullptr));
+            same(*object, static_cast<Widget*>(nullptr));
+            same(*object, static_cast<Image*>(nullptr));
+            same(*object, static_cast<const Label*>(nullptr));
+            same(*object, static_cast<Panel*>(nullptr));
+            same(*object, static_cast<Collider*>(nullptr));
+            same(*object, static_cast<TouchArea*>(nullptr));
+            same(*object, static_cast<Button*>(nullptr));
+            same(*object, static_cast<Probe*>(nullptr));
+            same(*object, static_cast<Component*>(nullptr));
+            same(*object, static_cast<Entity*>(nullptr));
+        }
+    };
+    check("first");
+    check("again");
+    scene.engine().world().destroy_later(*one.components().front(), 0);
+    scene.engine().world().destroy_later(two.get<Image>(), 0);
+    scene.wait();
+    none.add<Panel>();
+    check("after some came and went");
 }
 
 TEST(Lifecycle, CopyTakesPresentStateAndRedirectsInnerReferences) {

@@ -1,7 +1,9 @@
 #include "platform/widgets/touches.h"
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/image.h"
+#include "platform/render/panel.h"
 #include "platform/widgets/button.h"
 #include "support/recorder.h"
 
@@ -61,6 +63,141 @@ TEST(Touches, APointerRayMeetsColliders) {
     EXPECT_EQ(pointer_hit(game.engine()), (Vec3{140, 240, 0}));
     game.move({520, 400});
     EXPECT_FALSE(pointer_hit(game.engine()));
+}
+
+/// Each thing that decides what lies where is changed between two taps. A map of what lies at one
+/// point must answer there, and for one object, as the whole map does, and both must follow.
+TEST(Touches, AMapAtAPointFollowsEverythingThatDecidesWhatLiesThere) {
+    using Change = void (*)(RecordedGame&);
+    const std::tuple<const char*, Change, Vec2, const char*> cases[] = {
+        {"as it was", [](RecordedGame&) {}, {60, 0}, "Front"},
+        {"an area moves",
+         [](RecordedGame& game) {
+             game.object("Front").set_position({-250, 0, 0});
+         },
+         {60, 0},
+         "Back"},
+        {"what holds it moves",
+         [](RecordedGame& game) {
+             game.object("Top").set_position({0, 150, 0});
+         },
+         {60, 0},
+         "Back"},
+        {"it grows",
+         [](RecordedGame& game) {
+             game.object("Mid").get<Collider>().size = {600, 100};
+         },
+         {180, 0},
+         "Mid"},
+        {"it shrinks",
+         [](RecordedGame& game) { game.object("Front").set_scale(0.1f); },
+         {60, 0},
+         "Back"},
+        {"a panel goes behind",
+         [](RecordedGame& game) { game.object("Top").get<Panel>().depth = -1; },
+         {60, 0},
+         "Back"},
+        {"a panel clips it away",
+         [](RecordedGame& game) {
+             game.object("Top").get<Panel>().clip_offset = {-200, 0};
+         },
+         {60, 0},
+         "Back"},
+        {"a drawable goes behind",
+         [](RecordedGame& game) { game.object("Mid").get<Widget>().depth = -1; },
+         {-100, 0},
+         "Back"},
+        {"the hierarchy's order",
+         [](RecordedGame& game) { game.object("Back").set_parent(nullptr); },
+         {-100, 0},
+         "Back"},
+        {"a layer that no camera sees",
+         [](RecordedGame& game) { game.object("Front").set_layer(2); },
+         {60, 0},
+         "Back"},
+        {"hidden", [](RecordedGame& game) { game.object("Top").hide(); }, {60, 0}, "Back"},
+        {"disabled",
+         [](RecordedGame& game) { game.object("Front").get<Collider>().set_enabled(false); },
+         {60, 0},
+         "Back"},
+        {"copied",
+         [](RecordedGame& game) {
+             game.object("Mid").copy().set_position({-250, 0, 0});
+         },
+         {-250, 0},
+         "Mid(Clone)"},
+        {"destroyed", [](RecordedGame& game) { game.object("Top").destroy(); }, {60, 0}, "Back"},
+        {"a camera turns away",
+         [](RecordedGame& game) {
+             game.object("Eye").set_position({300, 0, -10});
+         },
+         {250, 200},
+         "Back"},
+        {"a camera goes behind",
+         [](RecordedGame& game) { game.find<Camera>().depth = -1; },
+         {250, 200},
+         "Back"},
+        {"a camera is disabled",
+         [](RecordedGame& game) { game.find<Camera>().set_enabled(false); },
+         {250, 200},
+         "Back"},
+    };
+    const auto frontmost = [](const TouchMap& map, Vec2 point) {
+        const TouchSurface* surface = map.at(point);
+        return surface ? surface->area->object().name() : std::string{};
+    };
+    const auto same = [](const TouchSurface& a, const TouchSurface& b) {
+        return a.area == b.area && a.camera == b.camera && a.bounds == b.bounds && a.rank == b.rank;
+    };
+    for (const auto& [name, change, probe, expected] : cases) {
+        RecordedGame game{R"(
+            <Panel name="Top" depth="2" clip="300 300"><Button name="Front" size="200 200" at="50 0"/>
+            </Panel>
+            <Button name="Back" size="700 700"><Collider name="Low" size="99 99" at="0 -150"/>
+            </Button>
+            <Widget name="Mid" size="100 100" at="-100 0"><Collider/></Widget>
+            <Camera name="Eye" layers="1" depth="1" orthographic="true" half_height="640" at="0 0 -10"/>
+            <Collider name="Far" layer="1" size="20 20" at="250 200"/>)"};
+        const Touches& touches = game.engine().system<Touches>();
+        game.tap(middle);
+        EXPECT_EQ(frontmost(touches.map_at({250, 200}), {250, 200}), "Far") << name;
+        change(game);
+        game.frame();
+        const TouchMap whole = touches.map();
+        EXPECT_EQ(frontmost(whole, probe), expected) << name;
+        for (float x = -360; x <= 360; x += 10) {
+            for (float y = -300; y <= 300; y += 10) {
+                const Vec2 point{x, y};
+                const TouchMap at_point = touches.map_at(point);
+                const TouchSurface* from_whole = whole.at(point);
+                const TouchSurface* from_point = at_point.at(point);
+                ASSERT_EQ(from_whole == nullptr, from_point == nullptr)
+                    << name << ' ' << x << ' ' << y;
+                if (from_whole) {
+                    ASSERT_TRUE(same(*from_whole, *from_point)) << name << ' ' << x << ' ' << y;
+                }
+            }
+        }
+        // An object's own surfaces are all there, in order, wherever the point is.
+        for (const TouchSurface& surface : whole.surfaces()) {
+            const Object& object = surface.area->object();
+            std::vector<const TouchSurface*> own_whole;
+            std::vector<const TouchSurface*> own_kept;
+            const TouchMap kept = touches.map_at({-1000, -1000}, &object);
+            for (const TouchSurface& each : whole.surfaces()) {
+                if (&each.area->object() == &object) {
+                    own_whole.push_back(&each);
+                }
+            }
+            for (const TouchSurface& each : kept.surfaces()) {
+                own_kept.push_back(&each);
+            }
+            ASSERT_EQ(own_whole.size(), own_kept.size()) << name << ' ' << object.name();
+            for (std::size_t index = 0; index < own_whole.size(); ++index) {
+                EXPECT_TRUE(same(*own_whole[index], *own_kept[index])) << name;
+            }
+        }
+    }
 }
 
 TEST(Button, IsAlwaysReleasedButOnlyClickedUnderTheFinger) {
