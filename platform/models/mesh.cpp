@@ -37,6 +37,39 @@ void MeshData::append(const MeshData& other, const Matrix& matrix) {
     }
 }
 
+void MeshData::find_flat_runs() {
+    constexpr std::uint32_t shortest_flat_run = 3 * 16;
+    constexpr float same_normal = 1e-5f;
+    runs.clear();
+    const auto is_flat = [this](std::size_t first) {
+        const Vec3& normal = vertices[indices[first]].normal;
+        return glm::distance(normal, vertices[indices[first + 1]].normal) < same_normal &&
+               glm::distance(normal, vertices[indices[first + 2]].normal) < same_normal;
+    };
+    const auto add = [this](FaceRun run) {
+        if (!runs.empty() && runs.back().flat == run.flat) {
+            runs.back().count += run.count;
+        } else {
+            runs.push_back(run);
+        }
+    };
+    FaceRun run;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const bool flat = is_flat(first);
+        if (run.count > 0 && flat != run.flat) {
+            run.flat = run.flat && run.count >= shortest_flat_run;
+            add(run);
+            run = {static_cast<std::uint32_t>(first), 0, flat};
+        }
+        run.flat = flat;
+        run.count += 3;
+    }
+    if (run.count > 0) {
+        run.flat = run.flat && run.count >= shortest_flat_run;
+        add(run);
+    }
+}
+
 std::array<std::uint8_t, 4> vertex_color(Color color) {
     const auto byte = [](float value) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));

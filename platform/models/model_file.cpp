@@ -105,6 +105,9 @@ public:
             add_clip(*clip);
         }
         root.refuse_unread();
+        for (ModelPart& part : model_.parts) {
+            part.mesh.find_flat_runs();
+        }
         return std::move(model_);
     }
 

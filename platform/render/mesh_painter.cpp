@@ -74,7 +74,7 @@ out vec3 turned;
 out vec3 point;
 flat out vec3 own_light;
 flat out float lit_share;
-void main() {
+void lit_vertex() {
     gl_Position = canvas_to_clip(projection * vec4(position, 1.0));
     turned = normalize(facing * normal);
     point = place + axes * position;
@@ -84,33 +84,58 @@ void main() {
 })";
 
 // The sun falls in two flat steps, and a lamp in one that fades with the distance.
-constexpr const char* lit_fragment_source = R"(
+constexpr const char* sun_source = R"(
+uniform vec3 ambient;
+uniform vec3 sun;
+uniform vec3 to_sun;
+vec3 sunlight(vec3 normal) {
+    vec2 steps = clamp((dot(normal, to_sun) - vec2(0.05, 0.55)) * 50.0, 0.0, 1.0);
+    return ambient + sun * dot(steps, vec2(0.55, 0.45));
+})";
+
+constexpr const char* lamps_source = R"(
 in vec4 color;
-in vec3 turned;
 in vec3 point;
 flat in vec3 own_light;
 flat in float lit_share;
 out vec4 pixel;
-uniform vec3 ambient;
-uniform vec3 sun;
-uniform vec3 to_sun;
 uniform vec3 lamp_places[most_lamps];
 uniform vec3 lamp_colors[most_lamps];
-uniform float lamp_ranges[most_lamps];
-vec3 lamp(int index) {
-    vec3 way = lamp_places[index] - point;
-    float fade = max(1.0 - dot(way, way) / (lamp_ranges[index] * lamp_ranges[index]), 0.0);
-    return lamp_colors[index] * fade * fade * clamp(dot(turned, way) * 12.0, 0.15, 1.0);
-}
-void main() {
-    vec2 steps = clamp((dot(turned, to_sun) - vec2(0.05, 0.55)) * 50.0, 0.0, 1.0);
-    vec3 light = ambient + sun * dot(steps, vec2(0.55, 0.45));
+uniform float lamp_reaches[most_lamps];
+vec3 lamps(vec3 light, vec3 normal) {
     for (int index = 0; index < lamp_count; ++index) {
-        light += lamp(index);
+        vec3 way = lamp_places[index] - point;
+        float fade = max(1.0 - dot(way, way) * lamp_reaches[index], 0.0);
+        light += lamp_colors[index] * (fade * fade * clamp(dot(normal, way) * 12.0, 0.15, 1.0));
     }
+    return light;
+}
+void paint(vec3 light) {
     vec3 lit = min(color.rgb * mix(vec3(1.0), light, lit_share) + own_light, 1.0);
     pixel = vec4(lit * color.a, color.a);
 })";
+
+constexpr const char* lit_vertex_main = R"(
+void main() { lit_vertex(); })";
+
+constexpr const char* lit_fragment_source = R"(
+in vec3 turned;
+void main() { paint(lamps(sunlight(turned), turned)); })";
+
+/// For a face of one normal, the sun is worked out once at a corner.
+constexpr const char* flat_vertex_source = R"(
+flat out vec3 face_normal;
+flat out vec3 face_sunlight;
+void main() {
+    lit_vertex();
+    face_normal = turned;
+    face_sunlight = sunlight(turned);
+})";
+
+constexpr const char* flat_fragment_source = R"(
+flat in vec3 face_normal;
+flat in vec3 face_sunlight;
+void main() { paint(lamps(face_sunlight, face_normal)); })";
 
 constexpr const char* glowing_fragment_source = R"(
 in vec4 color;
@@ -182,6 +207,10 @@ MeshPainter::Pass::Pass(std::string_view vertex_source, std::string_view fragmen
     : shader(vertex_source, fragment_source) {}
 
 void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
+    draw(item, tint, {0, static_cast<std::uint32_t>(item.mesh->indices.size())});
+}
+
+void MeshPainter::Pass::draw(const MeshItem& item, Color tint, FaceRun run) const {
     // Normals turn by the cofactors, which unlike the inverse exist for a flattened mesh too.
     const glm::mat3& axes = item.facing;
     const float volume = glm::determinant(axes);
@@ -202,8 +231,8 @@ void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
     glVertexAttribPointer(rgba, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.rgba);
     glVertexAttribPointer(glow, 1, GL_FLOAT, GL_FALSE, stride, &first.glow);
     glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->vertices.size() - 1),
-                        static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
-                        item.mesh->indices.data());
+                        static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                        item.mesh->indices.data() + run.first);
 }
 
 MeshPainter::MeshPainter()
@@ -226,18 +255,34 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
     }
     if (glows_all_over(*item.mesh)) {
         if (!glowing_body_) {
-            glowing_body_.emplace(lit_vertex_source, glowing_fragment_source);
+            glowing_body_.emplace(std::string{lit_vertex_source} + lit_vertex_main,
+                                  glowing_fragment_source);
         }
         glowing_body_->shader.use();
         return *glowing_body_;
     }
+    return use_lit_pass_for(item, false);
+}
+
+const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, bool flat) {
     const Lighting lighting = lighting_on(item);
     const int lamps = lighting.lamp_count;
-    std::optional<LitPass>& pass = lit_bodies_.at(lamps);
+    std::optional<LitPass>& pass = lit_bodies_.at(flat).at(lamps);
     if (!pass) {
-        pass.emplace(lit_vertex_source,
-                     fmt::format("const int most_lamps = {}, lamp_count = {};{}",
-                                 Lighting::most_lamps, lamps, lit_fragment_source));
+        const std::string lamp_count =
+            fmt::format("const int most_lamps = {}, lamp_count = {};", Lighting::most_lamps, lamps);
+        if (flat) {
+            pass.emplace(fmt::format("{}{}{}", lit_vertex_source, sun_source, flat_vertex_source),
+                         lamp_count + lamps_source + flat_fragment_source);
+        } else {
+            pass.emplace(
+                std::string{lit_vertex_source} + lit_vertex_main,
+                fmt::format("{}{}{}{}", lamp_count, sun_source, lamps_source, lit_fragment_source));
+        }
+    }
+    std::array<float, Lighting::most_lamps> reaches{};
+    for (int lamp = 0; lamp < lamps; ++lamp) {
+        reaches[lamp] = 1 / (lighting.lamp_ranges[lamp] * lighting.lamp_ranges[lamp]);
     }
     pass->shader.use();
     glUniformMatrix3fv(pass->axes, 1, GL_FALSE, glm::value_ptr(item.facing));
@@ -247,7 +292,7 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
     glUniform3fv(pass->to_sun, 1, glm::value_ptr(lighting.to_sun));
     glUniform3fv(pass->lamp_places, lamps, glm::value_ptr(lighting.lamp_places[0]));
     glUniform3fv(pass->lamp_colors, lamps, glm::value_ptr(lighting.lamp_colors[0]));
-    glUniform1fv(pass->lamp_ranges, lamps, lighting.lamp_ranges.data());
+    glUniform1fv(pass->lamp_reaches, lamps, reaches.data());
     return *pass;
 }
 
@@ -284,13 +329,24 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
 
 void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
     glCullFace(GL_BACK);
-    for (const MeshItem* item : meshes) {
-        const BodyPass& pass = use_pass_for(*item);
-        glUniform2f(pass.grey_and_flash, std::clamp(item->paint.grey, 0.0f, 1.0f),
-                    std::clamp(item->paint.flash, 0.0f, 1.0f));
-        const Color emission = item->paint.emission;
+    const auto draw_body = [](const MeshItem& item, const BodyPass& pass, FaceRun run) {
+        glUniform2f(pass.grey_and_flash, std::clamp(item.paint.grey, 0.0f, 1.0f),
+                    std::clamp(item.paint.flash, 0.0f, 1.0f));
+        const Color emission = item.paint.emission;
         glUniform3f(pass.emission, emission.r, emission.g, emission.b);
-        pass.draw(*item, item->paint.tint);
+        pass.draw(item, item.paint.tint, run);
+    };
+    for (const MeshItem* item : meshes) {
+        const MeshData& mesh = *item->mesh;
+        if (item->lighting == nullptr || mesh.runs.empty() || glows_all_over(mesh)) {
+            draw_body(*item, use_pass_for(*item),
+                      {0, static_cast<std::uint32_t>(mesh.indices.size())});
+            continue;
+        }
+        // Software rendering pays for each step at each pixel, and a flat face's sun is one.
+        for (const FaceRun& run : mesh.runs) {
+            draw_body(*item, use_lit_pass_for(*item, run.flat), run);
+        }
     }
 }
 

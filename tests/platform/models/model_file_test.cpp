@@ -87,6 +87,38 @@ TEST(ModelFile, SolidsFaceOutwardAndEncloseTheirVolumeEvenWhenMirrored) {
     }
 }
 
+TEST(ModelFile, TrianglesRunInOrderBetweenFlatFacesAndCurvedOnes) {
+    // A box has 12 triangles, and a flat run needs 16.
+    const std::pair<const char*, std::vector<bool>> models[] = {
+        {R"(<Box size="1" repeat="3" step="2 0 0"/>)", {true}},
+        {R"(<Sphere r="1"/><Cone r="1" height="2" sides="8" at="3 0 0"/>)", {false}},
+        {R"(<Cone r="1" height="2" sides="24"/>)", {true, false}},
+        {R"(<Sphere r="1"/><Box size="1" at="3 0 0"/><Sphere r="1" at="6 0 0"/>)", {false}},
+        {R"(<Sphere r="1"/><Box size="1" repeat="2" step="2 0 0"/><Sphere r="1"/>)",
+         {false, true, false}},
+        {R"(<Box size="1" repeat="2" step="2 0 0"/><Box size="1" faceted="true" round=".2"/>)",
+         {true}}};
+    for (const auto& [elements, kinds] : models) {
+        const MeshData mesh = model_of(elements).parts[0].mesh;
+        std::vector<bool> found;
+        std::uint32_t next = 0;
+        for (const FaceRun& run : mesh.runs) {
+            found.push_back(run.flat);
+            EXPECT_EQ(run.first, next) << elements;
+            next += run.count;
+            for (std::uint32_t index = run.first; run.flat && index < next; index += 3) {
+                const auto normal = [&](int corner) {
+                    return mesh.vertices[mesh.indices[index + corner]].normal;
+                };
+                EXPECT_THAT(normal(1), IsNear(normal(0))) << elements;
+                EXPECT_THAT(normal(2), IsNear(normal(0))) << elements;
+            }
+        }
+        EXPECT_EQ(next, mesh.indices.size()) << elements;
+        EXPECT_EQ(found, kinds) << elements;
+    }
+}
+
 TEST(ModelFile, AnIncludeTakesValuesAPlaceAndContent) {
     const ModelData model =
         model_of(R"(<Include file="stand" tint="#0000ff" at="3 0 0"><Part name="cup"/></Include>)");
