@@ -41,10 +41,17 @@ void MeshData::find_flat_runs() {
     constexpr std::uint32_t shortest_flat_run = 3 * 16;
     constexpr float same_normal = 1e-5f;
     runs.clear();
+    constexpr float same_plane = 1e-4f;
     const auto is_flat = [this](std::size_t first) {
-        const Vec3& normal = vertices[indices[first]].normal;
-        return glm::distance(normal, vertices[indices[first + 1]].normal) < same_normal &&
-               glm::distance(normal, vertices[indices[first + 2]].normal) < same_normal;
+        const auto corner = [&](std::size_t index) -> const MeshVertex& {
+            return vertices[indices[first + index]];
+        };
+        const Vec3 across = glm::cross(corner(1).position - corner(0).position,
+                                       corner(2).position - corner(0).position);
+        const Vec3& normal = corner(0).normal;
+        return glm::distance(normal, corner(1).normal) < same_normal &&
+               glm::distance(normal, corner(2).normal) < same_normal && glm::length(across) > 0 &&
+               glm::distance(normal, glm::normalize(across)) < same_plane;
     };
     const auto add = [this](FaceRun run) {
         if (!runs.empty() && runs.back().flat == run.flat) {

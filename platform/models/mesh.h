@@ -35,7 +35,7 @@ struct MeshVertex {
 struct FaceRun {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
-    /// Each triangle's corners share one normal, so that its light is the same all over.
+    /// Each triangle's corners share the normal of its plane.
     bool flat = false;
 };
 

@@ -93,26 +93,31 @@ vec3 sunlight(vec3 normal) {
     return ambient + sun * dot(steps, vec2(0.55, 0.45));
 })";
 
+constexpr const char* lamp_uniforms_source = R"(
+uniform vec3 lamp_places[most_lamps];
+uniform vec3 lamp_colors[most_lamps];
+uniform float lamp_reaches[most_lamps];)";
+
 constexpr const char* lamps_source = R"(
 in vec4 color;
 in vec3 point;
 flat in vec3 own_light;
 flat in float lit_share;
 out vec4 pixel;
-uniform vec3 lamp_places[most_lamps];
-uniform vec3 lamp_colors[most_lamps];
-uniform float lamp_reaches[most_lamps];
-vec3 lamps(vec3 light, vec3 normal) {
-    for (int index = 0; index < lamp_count; ++index) {
-        vec3 way = lamp_places[index] - point;
-        float fade = max(1.0 - dot(way, way) * lamp_reaches[index], 0.0);
-        light += lamp_colors[index] * (fade * fade * clamp(dot(normal, way) * 12.0, 0.15, 1.0));
-    }
-    return light;
+float fade(int index) {
+    vec3 way = lamp_places[index] - point;
+    float near = max(1.0 - dot(way, way) * lamp_reaches[index], 0.0);
+    return near * near;
 }
 void paint(vec3 light) {
     vec3 lit = min(color.rgb * mix(vec3(1.0), light, lit_share) + own_light, 1.0);
     pixel = vec4(lit * color.a, color.a);
+})";
+
+/// How much of a lamp's light falls on a face turned this way.
+constexpr const char* facing_lamp_source = R"(
+vec3 facing_lamp(int index, vec3 normal) {
+    return lamp_colors[index] * clamp(dot(normal, lamp_places[index] - point) * 12.0, 0.15, 1.0);
 })";
 
 constexpr const char* lit_vertex_main = R"(
@@ -120,22 +125,38 @@ void main() { lit_vertex(); })";
 
 constexpr const char* lit_fragment_source = R"(
 in vec3 turned;
-void main() { paint(lamps(sunlight(turned), turned)); })";
+void main() {
+    vec3 light = sunlight(turned);
+    for (int index = 0; index < lamp_count; ++index) {
+        light += facing_lamp(index, turned) * fade(index);
+    }
+    paint(light);
+})";
 
-/// For a face of one normal, the sun is worked out once at a corner.
+/// On a face of one normal the sun's light is the same all over, and so is the share of each
+/// lamp's that the face's turn lets in: the face holds all the points at one distance along its
+/// normal. They are worked out at a corner.
 constexpr const char* flat_vertex_source = R"(
-flat out vec3 face_normal;
 flat out vec3 face_sunlight;
+flat out vec3 face_lamps[lamp_slots];
 void main() {
     lit_vertex();
-    face_normal = turned;
     face_sunlight = sunlight(turned);
+    for (int index = 0; index < lamp_count; ++index) {
+        face_lamps[index] = facing_lamp(index, turned);
+    }
 })";
 
 constexpr const char* flat_fragment_source = R"(
-flat in vec3 face_normal;
 flat in vec3 face_sunlight;
-void main() { paint(lamps(face_sunlight, face_normal)); })";
+flat in vec3 face_lamps[lamp_slots];
+void main() {
+    vec3 light = face_sunlight;
+    for (int index = 0; index < lamp_count; ++index) {
+        light += face_lamps[index] * fade(index);
+    }
+    paint(light);
+})";
 
 constexpr const char* glowing_fragment_source = R"(
 in vec4 color;
@@ -270,14 +291,16 @@ const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, 
     std::optional<LitPass>& pass = lit_bodies_.at(flat).at(lamps);
     if (!pass) {
         const std::string lamp_count =
-            fmt::format("const int most_lamps = {}, lamp_count = {};", Lighting::most_lamps, lamps);
+            fmt::format("const int most_lamps = {}, lamp_count = {}, lamp_slots = {};{}",
+                        Lighting::most_lamps, lamps, std::max(lamps, 1), lamp_uniforms_source);
         if (flat) {
-            pass.emplace(fmt::format("{}{}{}", lit_vertex_source, sun_source, flat_vertex_source),
+            pass.emplace(fmt::format("{}{}{}{}{}", lamp_count, lit_vertex_source, sun_source,
+                                     facing_lamp_source, flat_vertex_source),
                          lamp_count + lamps_source + flat_fragment_source);
         } else {
-            pass.emplace(
-                std::string{lit_vertex_source} + lit_vertex_main,
-                fmt::format("{}{}{}{}", lamp_count, sun_source, lamps_source, lit_fragment_source));
+            pass.emplace(std::string{lit_vertex_source} + lit_vertex_main,
+                         fmt::format("{}{}{}{}{}", lamp_count, sun_source, lamps_source,
+                                     facing_lamp_source, lit_fragment_source));
         }
     }
     std::array<float, Lighting::most_lamps> reaches{};

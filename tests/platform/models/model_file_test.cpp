@@ -107,11 +107,15 @@ TEST(ModelFile, TrianglesRunInOrderBetweenFlatFacesAndCurvedOnes) {
             EXPECT_EQ(run.first, next) << elements;
             next += run.count;
             for (std::uint32_t index = run.first; run.flat && index < next; index += 3) {
-                const auto normal = [&](int corner) {
-                    return mesh.vertices[mesh.indices[index + corner]].normal;
+                const auto corner = [&](int corner) -> const MeshVertex& {
+                    return mesh.vertices[mesh.indices[index + corner]];
                 };
-                EXPECT_THAT(normal(1), IsNear(normal(0))) << elements;
-                EXPECT_THAT(normal(2), IsNear(normal(0))) << elements;
+                const Vec3 plane =
+                    glm::normalize(glm::cross(corner(1).position - corner(0).position,
+                                              corner(2).position - corner(0).position));
+                for (const int other : {0, 1, 2}) {
+                    EXPECT_THAT(corner(other).normal, IsNear(plane)) << elements;
+                }
             }
         }
         EXPECT_EQ(next, mesh.indices.size()) << elements;
