@@ -37,7 +37,7 @@ void MeshData::append(const MeshData& other, const Matrix& matrix) {
     }
 }
 
-void MeshData::find_flat_runs() {
+void MeshData::find_shading() {
     constexpr std::uint32_t shortest_flat_run = 3 * 16;
     constexpr float same_normal = 1e-5f;
     runs.clear();
@@ -75,6 +75,8 @@ void MeshData::find_flat_runs() {
         run.flat = run.flat && run.count >= shortest_flat_run;
         add(run);
     }
+    plain = std::ranges::all_of(
+        vertices, [](const MeshVertex& at) { return at.glow == 0 && at.rgba[3] == 255; });
 }
 
 std::array<std::uint8_t, 4> vertex_color(Color color) {

@@ -46,8 +46,10 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
     MeshBounds bounds;
     /// All the triangles in order, split where they change between flat and curved. Empty until
-    /// `find_flat_runs` is called, which the mesh's maker does once it is complete.
+    /// `find_shading` is called, which the mesh's maker does once it is complete.
     std::vector<FaceRun> runs;
+    /// No corner glows or lets light through. Found with the runs.
+    bool plain = false;
 
     bool empty() const { return indices.empty(); }
     std::size_t triangle_count() const { return indices.size() / 3; }
@@ -55,8 +57,9 @@ struct MeshData {
     /// Adds a copy of `other` moved by `matrix`. A matrix that mirrors keeps the fronts outside.
     void append(const MeshData& other, const Matrix& matrix = Matrix{1});
 
-    /// Fills `runs`. A flat run shorter than is worth a draw of its own counts as curved.
-    void find_flat_runs();
+    /// Fills `runs` and `plain`. A flat run shorter than is worth a draw of its own counts as
+    /// curved.
+    void find_shading();
 };
 
 std::array<std::uint8_t, 4> vertex_color(Color color);

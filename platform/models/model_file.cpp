@@ -106,7 +106,7 @@ public:
         }
         root.refuse_unread();
         for (ModelPart& part : model_.parts) {
-            part.mesh.find_flat_runs();
+            part.mesh.find_shading();
         }
         return std::move(model_);
     }

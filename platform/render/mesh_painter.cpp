@@ -101,18 +101,24 @@ uniform float lamp_reaches[most_lamps];)";
 constexpr const char* lamps_source = R"(
 in vec4 color;
 in vec3 point;
-flat in vec3 own_light;
-flat in float lit_share;
 out vec4 pixel;
 float fade(int index) {
     vec3 way = lamp_places[index] - point;
     float near = max(1.0 - dot(way, way) * lamp_reaches[index], 0.0);
     return near * near;
-}
+})";
+
+constexpr const char* paint_source = R"(
+flat in vec3 own_light;
+flat in float lit_share;
 void paint(vec3 light) {
     vec3 lit = min(color.rgb * mix(vec3(1.0), light, lit_share) + own_light, 1.0);
     pixel = vec4(lit * color.a, color.a);
 })";
+
+/// For an opaque model with no light of its own, the same in fewer steps.
+constexpr const char* plain_paint_source = R"(
+void paint(vec3 light) { pixel = vec4(min(color.rgb * light, 1.0), 1.0); })";
 
 /// How much of a lamp's light falls on a face turned this way.
 constexpr const char* facing_lamp_source = R"(
@@ -288,19 +294,24 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
 const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, bool flat) {
     const Lighting lighting = lighting_on(item);
     const int lamps = lighting.lamp_count;
-    std::optional<LitPass>& pass = lit_bodies_.at(flat).at(lamps);
+    const MeshPaint& paint = item.paint;
+    const bool plain = item.mesh->plain && paint.tint.a >= 1 && paint.flash <= 0 &&
+                       Vec3{paint.emission.r, paint.emission.g, paint.emission.b} == Vec3{0};
+    std::optional<LitPass>& pass = lit_bodies_.at(flat + 2 * plain).at(lamps);
     if (!pass) {
         const std::string lamp_count =
             fmt::format("const int most_lamps = {}, lamp_count = {}, lamp_slots = {};{}",
                         Lighting::most_lamps, lamps, std::max(lamps, 1), lamp_uniforms_source);
+        const std::string lamps_and_paint =
+            lamp_count + lamps_source + (plain ? plain_paint_source : paint_source);
         if (flat) {
             pass.emplace(fmt::format("{}{}{}{}{}", lamp_count, lit_vertex_source, sun_source,
                                      facing_lamp_source, flat_vertex_source),
-                         lamp_count + lamps_source + flat_fragment_source);
+                         lamps_and_paint + flat_fragment_source);
         } else {
             pass.emplace(std::string{lit_vertex_source} + lit_vertex_main,
-                         fmt::format("{}{}{}{}{}", lamp_count, sun_source, lamps_source,
-                                     facing_lamp_source, lit_fragment_source));
+                         fmt::format("{}{}{}{}", lamps_and_paint, sun_source, facing_lamp_source,
+                                     lit_fragment_source));
         }
     }
     std::array<float, Lighting::most_lamps> reaches{};

@@ -123,6 +123,16 @@ TEST(ModelFile, TrianglesRunInOrderBetweenFlatFacesAndCurvedOnes) {
     }
 }
 
+TEST(ModelFile, AModelIsPlainUntilACornerGlows) {
+    const std::pair<const char*, bool> models[] = {
+        {R"(<Box size="1"/><Sphere r="1" color="#80ff00"/>)", true},
+        {R"(<Box size="1"/><Sphere r="1" glow=".5"/>)", false},
+        {R"(<Group glow="1"><Box size="1"/></Group><Box size="1" glow="0"/>)", false}};
+    for (const auto& [elements, plain] : models) {
+        EXPECT_EQ(model_of(elements).parts[0].mesh.plain, plain) << elements;
+    }
+}
+
 TEST(ModelFile, AnIncludeTakesValuesAPlaceAndContent) {
     const ModelData model =
         model_of(R"(<Include file="stand" tint="#0000ff" at="3 0 0"><Part name="cup"/></Include>)");
