@@ -66,7 +66,7 @@ void MeshData::find_shading() {
         if (run.count > 0 && flat != run.flat) {
             run.flat = run.flat && run.count >= shortest_flat_run;
             add(run);
-            run = {static_cast<std::uint32_t>(first), 0, flat};
+            run = {static_cast<std::uint32_t>(first), 0, {}, flat};
         }
         run.flat = flat;
         run.count += 3;
@@ -75,6 +75,31 @@ void MeshData::find_shading() {
         run.flat = run.flat && run.count >= shortest_flat_run;
         add(run);
     }
+    // Lamps reach a few metres.
+    constexpr float widest_run = 4;
+    std::vector<FaceRun> narrow;
+    for (const FaceRun& whole : runs) {
+        FaceRun part{whole.first, 0, {}, whole.flat};
+        for (std::uint32_t first = whole.first; first < whole.first + whole.count; first += 3) {
+            MeshBounds grown = part.bounds;
+            for (const std::uint32_t corner : {0, 1, 2}) {
+                grown.add(vertices[indices[first + corner]].position);
+            }
+            const Vec3 size = grown.size();
+            if (part.count > 0 && std::max({size.x, size.y, size.z}) > widest_run) {
+                narrow.push_back(part);
+                part = {first, 0, {}, whole.flat};
+                for (const std::uint32_t corner : {0, 1, 2}) {
+                    part.bounds.add(vertices[indices[first + corner]].position);
+                }
+            } else {
+                part.bounds = grown;
+            }
+            part.count += 3;
+        }
+        narrow.push_back(part);
+    }
+    runs = std::move(narrow);
     plain = std::ranges::all_of(
         vertices, [](const MeshVertex& at) { return at.glow == 0 && at.rgba[3] == 255; });
 }

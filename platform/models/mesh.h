@@ -35,6 +35,7 @@ struct MeshVertex {
 struct FaceRun {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    MeshBounds bounds;
     /// Each triangle's corners share the normal of its plane.
     bool flat = false;
 };
@@ -45,7 +46,8 @@ struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     MeshBounds bounds;
-    /// All the triangles in order, split where they change between flat and curved. Empty until
+    /// All the triangles in order, split where they change between flat and curved and wherever a
+    /// run grows too wide for the lamps that reach it to be told apart. Empty until
     /// `find_shading` is called, which the mesh's maker does once it is complete.
     std::vector<FaceRun> runs;
     /// No corner glows or lets light through. Found with the runs.

@@ -203,18 +203,25 @@ bool needs_rim(const MeshItem* item) {
     return distance <= 1 || item->outline >= finest_with_rim * distance;
 }
 
+bool light_alike(const Lighting& one, const Lighting& other) {
+    const auto lamps = [](const Lighting& lighting) {
+        return std::span{lighting.lamp_places}.first(lighting.lamp_count);
+    };
+    return std::ranges::equal(lamps(one), lamps(other));
+}
+
 bool glows_all_over(const MeshData& mesh) {
     return std::ranges::all_of(mesh.vertices, [](const MeshVertex& at) { return at.glow >= 1; });
 }
 
-/// The item's lighting, less the lamps that do not reach it.
-Lighting lighting_on(const MeshItem& item) {
+/// The item's lighting, less the lamps that do not reach the part of it within `bounds`.
+Lighting lighting_on(const MeshItem& item, const MeshBounds& bounds) {
     Lighting kept = *item.lighting;
     kept.lamp_count = 0;
-    const Vec3 centre = item.place + item.facing * item.mesh->bounds.centre();
+    const Vec3 centre = item.place + item.facing * bounds.centre();
     Vec3 reach{0};
     for (int axis = 0; axis < 3; ++axis) {
-        reach += glm::abs(item.facing[axis]) * item.mesh->bounds.size()[axis] / 2.0f;
+        reach += glm::abs(item.facing[axis]) * bounds.size()[axis] / 2.0f;
     }
     for (int lamp = 0; lamp < item.lighting->lamp_count; ++lamp) {
         const Vec3 gap = glm::max(glm::abs(kept.lamp_places[lamp] - centre) - reach, 0.0f);
@@ -288,11 +295,11 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
         glowing_body_->shader.use();
         return *glowing_body_;
     }
-    return use_lit_pass_for(item, false);
+    return use_lit_pass_for(item, false, lighting_on(item, item.mesh->bounds));
 }
 
-const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, bool flat) {
-    const Lighting lighting = lighting_on(item);
+const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, bool flat,
+                                                          const Lighting& lighting) {
     const int lamps = lighting.lamp_count;
     const MeshPaint& paint = item.paint;
     const bool plain = item.mesh->plain && paint.tint.a >= 1 && paint.flash <= 0 &&
@@ -377,9 +384,16 @@ void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
                       {0, static_cast<std::uint32_t>(mesh.indices.size())});
             continue;
         }
-        // Software rendering pays for each step at each pixel, and a flat face's sun is one.
-        for (const FaceRun& run : mesh.runs) {
-            draw_body(*item, use_lit_pass_for(*item, run.flat), run);
+        // Software rendering pays for each step at each pixel, and a flat face's sun is one, as is
+        // a lamp that does not reach so far. Runs alike in both are drawn as one.
+        for (std::size_t next = 0; next < mesh.runs.size();) {
+            FaceRun drawn = mesh.runs[next];
+            const Lighting lighting = lighting_on(*item, drawn.bounds);
+            while (++next < mesh.runs.size() && mesh.runs[next].flat == drawn.flat &&
+                   light_alike(lighting_on(*item, mesh.runs[next].bounds), lighting)) {
+                drawn.count += mesh.runs[next].count;
+            }
+            draw_body(*item, use_lit_pass_for(*item, drawn.flat, lighting), drawn);
         }
     }
 }

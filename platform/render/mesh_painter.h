@@ -55,8 +55,9 @@ private:
     };
 
     const BodyPass& use_pass_for(const MeshItem& item);
-    /// `flat` is for faces that each have one normal.
-    const LitPass& use_lit_pass_for(const MeshItem& item, bool flat);
+    /// `flat` is for faces that each have one normal. The lighting is the item's, less the lamps
+    /// that do not reach the faces drawn.
+    const LitPass& use_lit_pass_for(const MeshItem& item, bool flat, const Lighting& lighting);
     void draw_bodies(std::span<const MeshItem* const> meshes);
     void draw_hulls(std::span<const MeshItem* const> meshes, float widening, float opacity) const;
 

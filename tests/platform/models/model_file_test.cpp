@@ -87,26 +87,33 @@ TEST(ModelFile, SolidsFaceOutwardAndEncloseTheirVolumeEvenWhenMirrored) {
     }
 }
 
-TEST(ModelFile, TrianglesRunInOrderBetweenFlatFacesAndCurvedOnes) {
-    // A box has 12 triangles, and a flat run needs 16.
-    const std::pair<const char*, std::vector<bool>> models[] = {
-        {R"(<Box size="1" repeat="3" step="2 0 0"/>)", {true}},
-        {R"(<Sphere r="1"/><Cone r="1" height="2" sides="8" at="3 0 0"/>)", {false}},
-        {R"(<Cone r="1" height="2" sides="24"/>)", {true, false}},
-        {R"(<Sphere r="1"/><Box size="1" at="3 0 0"/><Sphere r="1" at="6 0 0"/>)", {false}},
+TEST(ModelFile, TrianglesRunInOrderBetweenFlatFacesAndCurvedOnesAndNoWiderThanALamp) {
+    // A box has 12 triangles, and a flat run needs 16. A run is at most 4 wide, unless it is one
+    // triangle.
+    const std::tuple<const char*, std::vector<bool>, std::size_t> models[] = {
+        {R"(<Box size="1" repeat="3" step="2 0 0"/>)", {true}, 2},
+        {R"(<Box size="1 1 9" repeat="3" step="2 0 0"/>)", {true}, 36},
+        {R"(<Sphere r="1"/><Cone r="1" height="2" sides="8" at="3 0 0"/>)", {false}, 2},
+        {R"(<Cone r="1" height="2" sides="24"/>)", {true, false}, 2},
+        {R"(<Sphere r="1"/><Box size="1" at="3 0 0"/><Sphere r="1" at="6 0 0"/>)", {false}, 3},
         {R"(<Sphere r="1"/><Box size="1" repeat="2" step="2 0 0"/><Sphere r="1"/>)",
-         {false, true, false}},
+         {false, true, false},
+         3},
         {R"(<Box size="1" repeat="2" step="2 0 0"/><Box size="1" faceted="true" round=".2"/>)",
-         {true}}};
-    for (const auto& [elements, kinds] : models) {
+         {true},
+         1}};
+    for (const auto& [elements, kinds, run_count] : models) {
         const MeshData mesh = model_of(elements).parts[0].mesh;
         std::vector<bool> found;
         std::uint32_t next = 0;
         for (const FaceRun& run : mesh.runs) {
-            found.push_back(run.flat);
+            if (found.empty() || found.back() != run.flat) {
+                found.push_back(run.flat);
+            }
             EXPECT_EQ(run.first, next) << elements;
             next += run.count;
-            for (std::uint32_t index = run.first; run.flat && index < next; index += 3) {
+            MeshBounds bounds;
+            for (std::uint32_t index = run.first; index < next; index += 3) {
                 const auto corner = [&](int corner) -> const MeshVertex& {
                     return mesh.vertices[mesh.indices[index + corner]];
                 };
@@ -114,12 +121,20 @@ TEST(ModelFile, TrianglesRunInOrderBetweenFlatFacesAndCurvedOnes) {
                     glm::normalize(glm::cross(corner(1).position - corner(0).position,
                                               corner(2).position - corner(0).position));
                 for (const int other : {0, 1, 2}) {
-                    EXPECT_THAT(corner(other).normal, IsNear(plane)) << elements;
+                    bounds.add(corner(other).position);
+                    if (run.flat) {
+                        EXPECT_THAT(corner(other).normal, IsNear(plane)) << elements;
+                    }
                 }
             }
+            EXPECT_THAT(run.bounds.min, IsNear(bounds.min)) << elements;
+            EXPECT_THAT(run.bounds.max, IsNear(bounds.max)) << elements;
+            const Vec3 size = bounds.size();
+            EXPECT_TRUE(run.count == 3 || std::max({size.x, size.y, size.z}) <= 4) << elements;
         }
         EXPECT_EQ(next, mesh.indices.size()) << elements;
         EXPECT_EQ(found, kinds) << elements;
+        EXPECT_EQ(mesh.runs.size(), run_count) << elements;
     }
 }
 
