@@ -40,68 +40,73 @@ void MeshData::append(const MeshData& other, const Matrix& matrix) {
 void MeshData::find_shading() {
     constexpr std::uint32_t shortest_flat_run = 3 * 16;
     constexpr float same_normal = 1e-5f;
-    runs.clear();
     constexpr float same_plane = 1e-4f;
-    const auto is_flat = [this](std::size_t first) {
-        const auto corner = [&](std::size_t index) -> const MeshVertex& {
-            return vertices[indices[first + index]];
-        };
-        const Vec3 across = glm::cross(corner(1).position - corner(0).position,
-                                       corner(2).position - corner(0).position);
-        const Vec3& normal = corner(0).normal;
-        return glm::distance(normal, corner(1).normal) < same_normal &&
-               glm::distance(normal, corner(2).normal) < same_normal && glm::length(across) > 0 &&
+    const auto corner = [this](std::size_t first, std::size_t index) -> const MeshVertex& {
+        return vertices[indices[first + index]];
+    };
+    const auto is_plain = [&](std::size_t first) {
+        return std::ranges::all_of(std::array{0, 1, 2}, [&](int index) {
+            const MeshVertex& at = corner(first, index);
+            return at.glow == 0 && at.rgba[3] == 255;
+        });
+    };
+    const auto is_flat = [&](std::size_t first) {
+        const Vec3 across = glm::cross(corner(first, 1).position - corner(first, 0).position,
+                                       corner(first, 2).position - corner(first, 0).position);
+        const Vec3& normal = corner(first, 0).normal;
+        return glm::distance(normal, corner(first, 1).normal) < same_normal &&
+               glm::distance(normal, corner(first, 2).normal) < same_normal &&
+               glm::length(across) > 0 &&
                glm::distance(normal, glm::normalize(across)) < same_plane;
     };
-    const auto add = [this](FaceRun run) {
-        if (!runs.empty() && runs.back().flat == run.flat) {
-            runs.back().count += run.count;
+    std::vector<FaceRun> alike;
+    const auto add = [&alike](FaceRun run) {
+        run.flat = run.flat && run.count >= shortest_flat_run;
+        if (!alike.empty() && alike.back().flat == run.flat) {
+            alike.back().count += run.count;
         } else {
-            runs.push_back(run);
+            alike.push_back(run);
         }
     };
     FaceRun run;
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const bool flat = is_flat(first);
+        const bool flat = is_plain(first) && is_flat(first);
         if (run.count > 0 && flat != run.flat) {
-            run.flat = run.flat && run.count >= shortest_flat_run;
             add(run);
-            run = {static_cast<std::uint32_t>(first), 0, {}, flat};
+            run = {.first = static_cast<std::uint32_t>(first)};
         }
         run.flat = flat;
         run.count += 3;
     }
     if (run.count > 0) {
-        run.flat = run.flat && run.count >= shortest_flat_run;
         add(run);
     }
     // Lamps reach a few metres.
     constexpr float widest_run = 4;
-    std::vector<FaceRun> narrow;
-    for (const FaceRun& whole : runs) {
-        FaceRun part{whole.first, 0, {}, whole.flat};
+    runs.clear();
+    for (const FaceRun& whole : alike) {
+        FaceRun part = whole;
+        part.count = 0;
         for (std::uint32_t first = whole.first; first < whole.first + whole.count; first += 3) {
             MeshBounds grown = part.bounds;
-            for (const std::uint32_t corner : {0, 1, 2}) {
-                grown.add(vertices[indices[first + corner]].position);
+            for (const int index : {0, 1, 2}) {
+                grown.add(corner(first, index).position);
             }
             const Vec3 size = grown.size();
             if (part.count > 0 && std::max({size.x, size.y, size.z}) > widest_run) {
-                narrow.push_back(part);
-                part = {first, 0, {}, whole.flat};
-                for (const std::uint32_t corner : {0, 1, 2}) {
-                    part.bounds.add(vertices[indices[first + corner]].position);
+                runs.push_back(part);
+                part.first = first;
+                part.count = 0;
+                grown = {};
+                for (const int index : {0, 1, 2}) {
+                    grown.add(corner(first, index).position);
                 }
-            } else {
-                part.bounds = grown;
             }
+            part.bounds = grown;
             part.count += 3;
         }
-        narrow.push_back(part);
+        runs.push_back(part);
     }
-    runs = std::move(narrow);
-    plain = std::ranges::all_of(
-        vertices, [](const MeshVertex& at) { return at.glow == 0 && at.rgba[3] == 255; });
 }
 
 std::array<std::uint8_t, 4> vertex_color(Color color) {

@@ -295,22 +295,23 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
         glowing_body_->shader.use();
         return *glowing_body_;
     }
-    return use_lit_pass_for(item, false, lighting_on(item, item.mesh->bounds));
+    return use_lit_pass_for(item, {}, lighting_on(item, item.mesh->bounds));
 }
 
-const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, bool flat,
+const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, FaceRun run,
                                                           const Lighting& lighting) {
     const int lamps = lighting.lamp_count;
+    // A plain flat face, opaque and with no light of its own, is also painted in fewer steps.
     const MeshPaint& paint = item.paint;
-    const bool plain = item.mesh->plain && paint.tint.a >= 1 && paint.flash <= 0 &&
-                       Vec3{paint.emission.r, paint.emission.g, paint.emission.b} == Vec3{0};
-    std::optional<LitPass>& pass = lit_bodies_.at(flat + 2 * plain).at(lamps);
+    const bool flat = run.flat && paint.tint.a >= 1 && paint.flash <= 0 &&
+                      Vec3{paint.emission.r, paint.emission.g, paint.emission.b} == Vec3{0};
+    std::optional<LitPass>& pass = lit_bodies_.at(flat).at(lamps);
     if (!pass) {
         const std::string lamp_count =
             fmt::format("const int most_lamps = {}, lamp_count = {}, lamp_slots = {};{}",
                         Lighting::most_lamps, lamps, std::max(lamps, 1), lamp_uniforms_source);
         const std::string lamps_and_paint =
-            lamp_count + lamps_source + (plain ? plain_paint_source : paint_source);
+            lamp_count + lamps_source + (flat ? plain_paint_source : paint_source);
         if (flat) {
             pass.emplace(fmt::format("{}{}{}{}{}", lamp_count, lit_vertex_source, sun_source,
                                      facing_lamp_source, flat_vertex_source),
@@ -384,8 +385,8 @@ void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
                       {0, static_cast<std::uint32_t>(mesh.indices.size())});
             continue;
         }
-        // Software rendering pays for each step at each pixel, and a flat face's sun is one, as is
-        // a lamp that does not reach so far. Runs alike in both are drawn as one.
+        // Software rendering pays for each step at each pixel: a flat face's sun is one, as is a
+        // lamp that does not reach so far, and light of a model's own. Runs alike are drawn as one.
         for (std::size_t next = 0; next < mesh.runs.size();) {
             FaceRun drawn = mesh.runs[next];
             const Lighting lighting = lighting_on(*item, drawn.bounds);
@@ -393,7 +394,7 @@ void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
                    light_alike(lighting_on(*item, mesh.runs[next].bounds), lighting)) {
                 drawn.count += mesh.runs[next].count;
             }
-            draw_body(*item, use_lit_pass_for(*item, drawn.flat, lighting), drawn);
+            draw_body(*item, use_lit_pass_for(*item, drawn, lighting), drawn);
         }
     }
 }

@@ -55,17 +55,15 @@ private:
     };
 
     const BodyPass& use_pass_for(const MeshItem& item);
-    /// `flat` is for faces that each have one normal. The lighting is the item's, less the lamps
-    /// that do not reach the faces drawn.
-    const LitPass& use_lit_pass_for(const MeshItem& item, bool flat, const Lighting& lighting);
+    /// For the run of faces, lit by the item's lighting less the lamps that do not reach the run.
+    const LitPass& use_lit_pass_for(const MeshItem& item, FaceRun run, const Lighting& lighting);
     void draw_bodies(std::span<const MeshItem* const> meshes);
     void draw_hulls(std::span<const MeshItem* const> meshes, float widening, float opacity) const;
 
     BodyPass body_;
-    /// For curved faces and flat ones, of models that glow or let light through and of plain ones,
-    /// and for each number of lamps, made when first needed: software rendering runs every step of
-    /// a shader, even those that a condition skips.
-    std::array<std::array<std::optional<LitPass>, Lighting::most_lamps + 1>, 4> lit_bodies_;
+    /// For curved faces and flat ones, one for each number of lamps, made when first needed:
+    /// software rendering runs every step of a shader, even those that a condition skips.
+    std::array<std::array<std::optional<LitPass>, Lighting::most_lamps + 1>, 2> lit_bodies_;
     std::optional<BodyPass> glowing_body_;
     Pass hull_;
     int width_and_widening_ = hull_.shader.uniform("width_and_widening");
