@@ -37,6 +37,78 @@ void MeshData::append(const MeshData& other, const Matrix& matrix) {
     }
 }
 
+void MeshData::find_shading() {
+    constexpr std::uint32_t shortest_flat_run = 3 * 16;
+    constexpr float same_normal = 1e-5f;
+    constexpr float same_plane = 1e-4f;
+    const auto corner = [this](std::size_t first, std::size_t index) -> const MeshVertex& {
+        return vertices[indices[first + index]];
+    };
+    const auto is_plain = [&](std::size_t first) {
+        return std::ranges::all_of(std::array{0, 1, 2}, [&](int index) {
+            const MeshVertex& at = corner(first, index);
+            return at.glow == 0 && at.rgba[3] == 255;
+        });
+    };
+    const auto is_flat = [&](std::size_t first) {
+        const Vec3 across = glm::cross(corner(first, 1).position - corner(first, 0).position,
+                                       corner(first, 2).position - corner(first, 0).position);
+        const Vec3& normal = corner(first, 0).normal;
+        return glm::distance(normal, corner(first, 1).normal) < same_normal &&
+               glm::distance(normal, corner(first, 2).normal) < same_normal &&
+               glm::length(across) > 0 &&
+               glm::distance(normal, glm::normalize(across)) < same_plane;
+    };
+    std::vector<FaceRun> alike;
+    const auto add = [&alike](FaceRun run) {
+        run.flat = run.flat && run.count >= shortest_flat_run;
+        if (!alike.empty() && alike.back().flat == run.flat) {
+            alike.back().count += run.count;
+        } else {
+            alike.push_back(run);
+        }
+    };
+    FaceRun run;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const bool flat = is_plain(first) && is_flat(first);
+        if (run.count > 0 && flat != run.flat) {
+            add(run);
+            run = {.first = static_cast<std::uint32_t>(first)};
+        }
+        run.flat = flat;
+        run.count += 3;
+    }
+    if (run.count > 0) {
+        add(run);
+    }
+    // Lamps reach a few metres.
+    constexpr float widest_run = 4;
+    runs.clear();
+    for (const FaceRun& whole : alike) {
+        FaceRun part = whole;
+        part.count = 0;
+        for (std::uint32_t first = whole.first; first < whole.first + whole.count; first += 3) {
+            MeshBounds grown = part.bounds;
+            for (const int index : {0, 1, 2}) {
+                grown.add(corner(first, index).position);
+            }
+            const Vec3 size = grown.size();
+            if (part.count > 0 && std::max({size.x, size.y, size.z}) > widest_run) {
+                runs.push_back(part);
+                part.first = first;
+                part.count = 0;
+                grown = {};
+                for (const int index : {0, 1, 2}) {
+                    grown.add(corner(first, index).position);
+                }
+            }
+            part.bounds = grown;
+            part.count += 3;
+        }
+        runs.push_back(part);
+    }
+}
+
 std::array<std::uint8_t, 4> vertex_color(Color color) {
     const auto byte = [](float value) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));

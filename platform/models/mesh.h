@@ -31,18 +31,34 @@ struct MeshVertex {
     float glow = 0;
 };
 
+/// Consecutive triangles of a mesh, as indices.
+struct FaceRun {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    MeshBounds bounds;
+    /// Each triangle's corners share the normal of its plane, and none glows or lets light through.
+    bool flat = false;
+};
+
 /// Triangles. The front of one is the side from which its corners run clockwise, which is the
 /// side that cross(b - a, c - a) points to.
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     MeshBounds bounds;
+    /// All the triangles in order, split where they change between flat and not, and wherever a
+    /// run grows too wide for the lamps that reach it to be told apart. Empty until
+    /// `find_shading` is called, which the mesh's maker does once it is complete.
+    std::vector<FaceRun> runs;
 
     bool empty() const { return indices.empty(); }
     std::size_t triangle_count() const { return indices.size() / 3; }
 
     /// Adds a copy of `other` moved by `matrix`. A matrix that mirrors keeps the fronts outside.
     void append(const MeshData& other, const Matrix& matrix = Matrix{1});
+
+    /// Fills `runs`. A flat run shorter than is worth a draw of its own counts as curved.
+    void find_shading();
 };
 
 std::array<std::uint8_t, 4> vertex_color(Color color);

@@ -105,6 +105,9 @@ public:
             add_clip(*clip);
         }
         root.refuse_unread();
+        for (ModelPart& part : model_.parts) {
+            part.mesh.find_shading();
+        }
         return std::move(model_);
     }
 

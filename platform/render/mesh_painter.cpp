@@ -74,7 +74,7 @@ out vec3 turned;
 out vec3 point;
 flat out vec3 own_light;
 flat out float lit_share;
-void main() {
+void lit_vertex() {
     gl_Position = canvas_to_clip(projection * vec4(position, 1.0));
     turned = normalize(facing * normal);
     point = place + axes * position;
@@ -84,32 +84,84 @@ void main() {
 })";
 
 // The sun falls in two flat steps, and a lamp in one that fades with the distance.
-constexpr const char* lit_fragment_source = R"(
-in vec4 color;
-in vec3 turned;
-in vec3 point;
-flat in vec3 own_light;
-flat in float lit_share;
-out vec4 pixel;
+constexpr const char* sun_source = R"(
 uniform vec3 ambient;
 uniform vec3 sun;
 uniform vec3 to_sun;
+vec3 sunlight(vec3 normal) {
+    vec2 steps = clamp((dot(normal, to_sun) - vec2(0.05, 0.55)) * 50.0, 0.0, 1.0);
+    return ambient + sun * dot(steps, vec2(0.55, 0.45));
+})";
+
+constexpr const char* lamp_uniforms_source = R"(
 uniform vec3 lamp_places[most_lamps];
 uniform vec3 lamp_colors[most_lamps];
-uniform float lamp_ranges[most_lamps];
-vec3 lamp(int index) {
+uniform float lamp_reaches[most_lamps];)";
+
+constexpr const char* lamps_source = R"(
+in vec4 color;
+in vec3 point;
+out vec4 pixel;
+float fade(int index) {
     vec3 way = lamp_places[index] - point;
-    float fade = max(1.0 - dot(way, way) / (lamp_ranges[index] * lamp_ranges[index]), 0.0);
-    return lamp_colors[index] * fade * fade * clamp(dot(turned, way) * 12.0, 0.15, 1.0);
-}
-void main() {
-    vec2 steps = clamp((dot(turned, to_sun) - vec2(0.05, 0.55)) * 50.0, 0.0, 1.0);
-    vec3 light = ambient + sun * dot(steps, vec2(0.55, 0.45));
-    for (int index = 0; index < lamp_count; ++index) {
-        light += lamp(index);
-    }
+    float near = max(1.0 - dot(way, way) * lamp_reaches[index], 0.0);
+    return near * near;
+})";
+
+constexpr const char* paint_source = R"(
+flat in vec3 own_light;
+flat in float lit_share;
+void paint(vec3 light) {
     vec3 lit = min(color.rgb * mix(vec3(1.0), light, lit_share) + own_light, 1.0);
     pixel = vec4(lit * color.a, color.a);
+})";
+
+/// For an opaque model with no light of its own, the same in fewer steps.
+constexpr const char* plain_paint_source = R"(
+void paint(vec3 light) { pixel = vec4(min(color.rgb * light, 1.0), 1.0); })";
+
+/// How much of a lamp's light falls on a face turned this way.
+constexpr const char* facing_lamp_source = R"(
+vec3 facing_lamp(int index, vec3 normal) {
+    return lamp_colors[index] * clamp(dot(normal, lamp_places[index] - point) * 12.0, 0.15, 1.0);
+})";
+
+constexpr const char* lit_vertex_main = R"(
+void main() { lit_vertex(); })";
+
+constexpr const char* lit_fragment_source = R"(
+in vec3 turned;
+void main() {
+    vec3 light = sunlight(turned);
+    for (int index = 0; index < lamp_count; ++index) {
+        light += facing_lamp(index, turned) * fade(index);
+    }
+    paint(light);
+})";
+
+/// On a face of one normal the sun's light is the same all over, and so is the share of each
+/// lamp's that the face's turn lets in: the face holds all the points at one distance along its
+/// normal. They are worked out at a corner.
+constexpr const char* flat_vertex_source = R"(
+flat out vec3 face_sunlight;
+flat out vec3 face_lamps[lamp_slots];
+void main() {
+    lit_vertex();
+    face_sunlight = sunlight(turned);
+    for (int index = 0; index < lamp_count; ++index) {
+        face_lamps[index] = facing_lamp(index, turned);
+    }
+})";
+
+constexpr const char* flat_fragment_source = R"(
+flat in vec3 face_sunlight;
+flat in vec3 face_lamps[lamp_slots];
+void main() {
+    vec3 light = face_sunlight;
+    for (int index = 0; index < lamp_count; ++index) {
+        light += face_lamps[index] * fade(index);
+    }
+    paint(light);
 })";
 
 constexpr const char* glowing_fragment_source = R"(
@@ -151,18 +203,25 @@ bool needs_rim(const MeshItem* item) {
     return distance <= 1 || item->outline >= finest_with_rim * distance;
 }
 
+bool light_alike(const Lighting& one, const Lighting& other) {
+    const auto lamps = [](const Lighting& lighting) {
+        return std::span{lighting.lamp_places}.first(lighting.lamp_count);
+    };
+    return std::ranges::equal(lamps(one), lamps(other));
+}
+
 bool glows_all_over(const MeshData& mesh) {
     return std::ranges::all_of(mesh.vertices, [](const MeshVertex& at) { return at.glow >= 1; });
 }
 
-/// The item's lighting, less the lamps that do not reach it.
-Lighting lighting_on(const MeshItem& item) {
+/// The item's lighting, less the lamps that do not reach the part of it within `bounds`.
+Lighting lighting_on(const MeshItem& item, const MeshBounds& bounds) {
     Lighting kept = *item.lighting;
     kept.lamp_count = 0;
-    const Vec3 centre = item.place + item.facing * item.mesh->bounds.centre();
+    const Vec3 centre = item.place + item.facing * bounds.centre();
     Vec3 reach{0};
     for (int axis = 0; axis < 3; ++axis) {
-        reach += glm::abs(item.facing[axis]) * item.mesh->bounds.size()[axis] / 2.0f;
+        reach += glm::abs(item.facing[axis]) * bounds.size()[axis] / 2.0f;
     }
     for (int lamp = 0; lamp < item.lighting->lamp_count; ++lamp) {
         const Vec3 gap = glm::max(glm::abs(kept.lamp_places[lamp] - centre) - reach, 0.0f);
@@ -182,6 +241,10 @@ MeshPainter::Pass::Pass(std::string_view vertex_source, std::string_view fragmen
     : shader(vertex_source, fragment_source) {}
 
 void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
+    draw(item, tint, {0, static_cast<std::uint32_t>(item.mesh->indices.size())});
+}
+
+void MeshPainter::Pass::draw(const MeshItem& item, Color tint, FaceRun run) const {
     // Normals turn by the cofactors, which unlike the inverse exist for a flattened mesh too.
     const glm::mat3& axes = item.facing;
     const float volume = glm::determinant(axes);
@@ -202,8 +265,8 @@ void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
     glVertexAttribPointer(rgba, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.rgba);
     glVertexAttribPointer(glow, 1, GL_FLOAT, GL_FALSE, stride, &first.glow);
     glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->vertices.size() - 1),
-                        static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
-                        item.mesh->indices.data());
+                        static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                        item.mesh->indices.data() + run.first);
 }
 
 MeshPainter::MeshPainter()
@@ -226,18 +289,42 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
     }
     if (glows_all_over(*item.mesh)) {
         if (!glowing_body_) {
-            glowing_body_.emplace(lit_vertex_source, glowing_fragment_source);
+            glowing_body_.emplace(std::string{lit_vertex_source} + lit_vertex_main,
+                                  glowing_fragment_source);
         }
         glowing_body_->shader.use();
         return *glowing_body_;
     }
-    const Lighting lighting = lighting_on(item);
+    return use_lit_pass_for(item, {}, lighting_on(item, item.mesh->bounds));
+}
+
+const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, FaceRun run,
+                                                          const Lighting& lighting) {
     const int lamps = lighting.lamp_count;
-    std::optional<LitPass>& pass = lit_bodies_.at(lamps);
+    // A plain flat face, opaque and with no light of its own, is also painted in fewer steps.
+    const MeshPaint& paint = item.paint;
+    const bool flat = run.flat && paint.tint.a >= 1 && paint.flash <= 0 &&
+                      Vec3{paint.emission.r, paint.emission.g, paint.emission.b} == Vec3{0};
+    std::optional<LitPass>& pass = lit_bodies_.at(flat).at(lamps);
     if (!pass) {
-        pass.emplace(lit_vertex_source,
-                     fmt::format("const int most_lamps = {}, lamp_count = {};{}",
-                                 Lighting::most_lamps, lamps, lit_fragment_source));
+        const std::string lamp_count =
+            fmt::format("const int most_lamps = {}, lamp_count = {}, lamp_slots = {};{}",
+                        Lighting::most_lamps, lamps, std::max(lamps, 1), lamp_uniforms_source);
+        const std::string lamps_and_paint =
+            lamp_count + lamps_source + (flat ? plain_paint_source : paint_source);
+        if (flat) {
+            pass.emplace(fmt::format("{}{}{}{}{}", lamp_count, lit_vertex_source, sun_source,
+                                     facing_lamp_source, flat_vertex_source),
+                         lamps_and_paint + flat_fragment_source);
+        } else {
+            pass.emplace(std::string{lit_vertex_source} + lit_vertex_main,
+                         fmt::format("{}{}{}{}", lamps_and_paint, sun_source, facing_lamp_source,
+                                     lit_fragment_source));
+        }
+    }
+    std::array<float, Lighting::most_lamps> reaches{};
+    for (int lamp = 0; lamp < lamps; ++lamp) {
+        reaches[lamp] = 1 / (lighting.lamp_ranges[lamp] * lighting.lamp_ranges[lamp]);
     }
     pass->shader.use();
     glUniformMatrix3fv(pass->axes, 1, GL_FALSE, glm::value_ptr(item.facing));
@@ -247,7 +334,7 @@ const MeshPainter::BodyPass& MeshPainter::use_pass_for(const MeshItem& item) {
     glUniform3fv(pass->to_sun, 1, glm::value_ptr(lighting.to_sun));
     glUniform3fv(pass->lamp_places, lamps, glm::value_ptr(lighting.lamp_places[0]));
     glUniform3fv(pass->lamp_colors, lamps, glm::value_ptr(lighting.lamp_colors[0]));
-    glUniform1fv(pass->lamp_ranges, lamps, lighting.lamp_ranges.data());
+    glUniform1fv(pass->lamp_reaches, lamps, reaches.data());
     return *pass;
 }
 
@@ -284,13 +371,31 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
 
 void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
     glCullFace(GL_BACK);
-    for (const MeshItem* item : meshes) {
-        const BodyPass& pass = use_pass_for(*item);
-        glUniform2f(pass.grey_and_flash, std::clamp(item->paint.grey, 0.0f, 1.0f),
-                    std::clamp(item->paint.flash, 0.0f, 1.0f));
-        const Color emission = item->paint.emission;
+    const auto draw_body = [](const MeshItem& item, const BodyPass& pass, FaceRun run) {
+        glUniform2f(pass.grey_and_flash, std::clamp(item.paint.grey, 0.0f, 1.0f),
+                    std::clamp(item.paint.flash, 0.0f, 1.0f));
+        const Color emission = item.paint.emission;
         glUniform3f(pass.emission, emission.r, emission.g, emission.b);
-        pass.draw(*item, item->paint.tint);
+        pass.draw(item, item.paint.tint, run);
+    };
+    for (const MeshItem* item : meshes) {
+        const MeshData& mesh = *item->mesh;
+        if (item->lighting == nullptr || mesh.runs.empty() || glows_all_over(mesh)) {
+            draw_body(*item, use_pass_for(*item),
+                      {0, static_cast<std::uint32_t>(mesh.indices.size())});
+            continue;
+        }
+        // Software rendering pays for each step at each pixel: a flat face's sun is one, as is a
+        // lamp that does not reach so far, and light of a model's own. Runs alike are drawn as one.
+        for (std::size_t next = 0; next < mesh.runs.size();) {
+            FaceRun drawn = mesh.runs[next];
+            const Lighting lighting = lighting_on(*item, drawn.bounds);
+            while (++next < mesh.runs.size() && mesh.runs[next].flat == drawn.flat &&
+                   light_alike(lighting_on(*item, mesh.runs[next].bounds), lighting)) {
+                drawn.count += mesh.runs[next].count;
+            }
+            draw_body(*item, use_lit_pass_for(*item, drawn, lighting), drawn);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/models/mesh.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/shader.h"
 
@@ -25,6 +26,7 @@ private:
     struct Pass {
         Pass(std::string_view vertex_source, std::string_view fragment_source);
         void draw(const MeshItem& item, Color tint) const;
+        void draw(const MeshItem& item, Color tint, FaceRun run) const;
 
         Shader shader;
         int projection = shader.uniform("projection");
@@ -49,17 +51,19 @@ private:
         int to_sun = shader.uniform("to_sun");
         int lamp_places = shader.uniform("lamp_places");
         int lamp_colors = shader.uniform("lamp_colors");
-        int lamp_ranges = shader.uniform("lamp_ranges");
+        int lamp_reaches = shader.uniform("lamp_reaches");
     };
 
     const BodyPass& use_pass_for(const MeshItem& item);
+    /// For the run of faces, lit by the item's lighting less the lamps that do not reach the run.
+    const LitPass& use_lit_pass_for(const MeshItem& item, FaceRun run, const Lighting& lighting);
     void draw_bodies(std::span<const MeshItem* const> meshes);
     void draw_hulls(std::span<const MeshItem* const> meshes, float widening, float opacity) const;
 
     BodyPass body_;
-    /// One for each number of lamps, made when first needed: software rendering runs every step of
-    /// a shader, even those that a condition skips.
-    std::array<std::optional<LitPass>, Lighting::most_lamps + 1> lit_bodies_;
+    /// For curved faces and flat ones, one for each number of lamps, made when first needed:
+    /// software rendering runs every step of a shader, even those that a condition skips.
+    std::array<std::array<std::optional<LitPass>, Lighting::most_lamps + 1>, 2> lit_bodies_;
     std::optional<BodyPass> glowing_body_;
     Pass hull_;
     int width_and_widening_ = hull_.shader.uniform("width_and_widening");

@@ -85,6 +85,7 @@ const ModelData& Model::data() {
         ModelData made;
         if (shape_ != Shape::None) {
             made.parts.push_back({.mesh = primitive(shape_, size_)});
+            made.parts.back().mesh.find_shading();
         }
         file_.data = std::make_shared<const ModelData>(std::move(made));
     }

@@ -87,6 +87,61 @@ TEST(ModelFile, SolidsFaceOutwardAndEncloseTheirVolumeEvenWhenMirrored) {
     }
 }
 
+TEST(ModelFile, TrianglesRunInOrderAsFlatOrNotAndNoWiderThanALamp) {
+    // Flat faces ('f') have one normal and do not glow; the others are 'c'. A box has 12
+    // triangles, and a flat run needs 16. A run is at most 4 wide, unless it is one triangle.
+    const std::tuple<const char*, std::string, std::size_t> models[] = {
+        {R"(<Box size="1" repeat="3" step="2 0 0"/>)", "f", 2},
+        {R"(<Box size="1 1 9" repeat="3" step="2 0 0"/>)", "f", 36},
+        {R"(<Sphere r="1"/><Cone r="1" height="2" sides="8" at="3 0 0"/>)", "c", 2},
+        {R"(<Cone r="1" height="2" sides="24"/>)", "fc", 2},
+        {R"(<Sphere r="1"/><Box size="1" at="3 0 0"/><Sphere r="1" at="6 0 0"/>)", "c", 3},
+        {R"(<Sphere r="1"/><Box size="1" repeat="2" step="2 0 0"/><Sphere r="1"/>)", "cfc", 3},
+        {R"(<Box size="1" repeat="2" step="2 0 0"/><Box size="1" faceted="true" round=".2"/>)", "f",
+         1},
+        {R"(<Box size="1" repeat="2" step="2 0 0"/><Box size="1" glow=".5"/><Sphere r="1"/>)", "fc",
+         2},
+        {R"(<Group glow="1"><Box size="1" repeat="2" step="1 0 0"/></Group>)", "c", 1}};
+    for (const auto& [elements, kinds, run_count] : models) {
+        const MeshData mesh = model_of(elements).parts[0].mesh;
+        std::string found;
+        std::uint32_t next = 0;
+        for (const FaceRun& run : mesh.runs) {
+            const char kind = run.flat ? 'f' : 'c';
+            if (found.empty() || found.back() != kind) {
+                found += kind;
+            }
+            EXPECT_EQ(run.first, next) << elements;
+            next += run.count;
+            MeshBounds bounds;
+            bool glows = false;
+            for (std::uint32_t index = run.first; index < next; index += 3) {
+                const auto corner = [&](int corner) -> const MeshVertex& {
+                    return mesh.vertices[mesh.indices[index + corner]];
+                };
+                const Vec3 plane =
+                    glm::normalize(glm::cross(corner(1).position - corner(0).position,
+                                              corner(2).position - corner(0).position));
+                for (const int other : {0, 1, 2}) {
+                    bounds.add(corner(other).position);
+                    glows = glows || corner(other).glow > 0;
+                    if (run.flat) {
+                        EXPECT_THAT(corner(other).normal, IsNear(plane)) << elements;
+                    }
+                }
+            }
+            EXPECT_FALSE(run.flat && glows) << elements;
+            EXPECT_THAT(run.bounds.min, IsNear(bounds.min)) << elements;
+            EXPECT_THAT(run.bounds.max, IsNear(bounds.max)) << elements;
+            const Vec3 size = bounds.size();
+            EXPECT_TRUE(run.count == 3 || std::max({size.x, size.y, size.z}) <= 4) << elements;
+        }
+        EXPECT_EQ(next, mesh.indices.size()) << elements;
+        EXPECT_EQ(found, kinds) << elements;
+        EXPECT_EQ(mesh.runs.size(), run_count) << elements;
+    }
+}
+
 TEST(ModelFile, AnIncludeTakesValuesAPlaceAndContent) {
     const ModelData model =
         model_of(R"(<Include file="stand" tint="#0000ff" at="3 0 0"><Part name="cup"/></Include>)");
