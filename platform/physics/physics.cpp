@@ -172,6 +172,24 @@ bool holds(const std::vector<Ref<Solid>>& solids, const Ref<Solid>& solid) {
     return std::find(solids.begin(), solids.end(), solid) != solids.end();
 }
 
+/// Bullet keeps the contacts that a step foresaw for its quick bodies until the next step. A body
+/// removed in between must take its own with it, or they would name a body that is gone for as long
+/// as every body sleeps and no step is taken.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void forget_foreseen_contacts(const btCollisionObject& leaving) {
+        for (int index = m_predictiveManifolds.size() - 1; index >= 0; --index) {
+            btPersistentManifold* manifold = m_predictiveManifolds[index];
+            if (manifold->getBody0() == &leaving || manifold->getBody1() == &leaving) {
+                m_dispatcher1->releaseManifold(manifold);
+                m_predictiveManifolds.removeAtIndex(index);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 struct Physics::Simulation {
@@ -371,7 +389,7 @@ struct Physics::Simulation {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 Physics::Physics(Engine& engine) : engine_(engine) {}
@@ -425,6 +443,7 @@ void Physics::remove(const Solid& solid) {
     Presence& leaving = simulation_->presence(solid);
     simulation_->wake_neighbours(leaving);
     simulation_->kept.clear();
+    simulation_->world.forget_foreseen_contacts(*leaving.simulated);
     simulation_->world.removeRigidBody(leaving.simulated.get());
     simulation_->lively.erase(solid.serial());
     std::erase(simulation_->bodies, &leaving);

@@ -93,6 +93,24 @@ TEST(Physics, AThrowGoesAsFarAtAnyFrameRateAndASleeperFallsWhenItsShelfGoes) {
     }
 }
 
+// A quick body foresees where it will strike in the coming step. Gone before that step, it must
+// leave nothing behind that still names it.
+// A thrown bottle foresees, in the step before it strikes, that it will. Broken and gone at once,
+// it must leave nothing that names it, though the only body left sleeps and no step follows.
+TEST(Physics, AQuickBodyThatGoesJustBeforeItStrikesLeavesNoContactBehind) {
+    Sandbox scene{ground + R"(
+        <RigidBody name="Bottle" at="0.5 1 0" shape="sphere" size="0.2 0.2 0.2"/>
+        <Solid name="Wall" at="3 1 0" size="1 2 4"/>
+        <RigidBody name="Crate" at="-3 0.5 0" asleep="true"/>)"};
+    scene.get<RigidBody>("Bottle").add_force({10000, 0, 0});
+    scene.wait();
+    scene.object("Bottle").hide();
+    scene.wait(1);
+    scene.get<RigidBody>("Crate").add_force({0, 600, 0});
+    scene.wait(0.2f);
+    EXPECT_GT(scene.object("Crate").position().y, 0.6);
+}
+
 TEST(Physics, ASleeperIsShovedInTheFrameThatAWallMovesIntoIt) {
     Sandbox scene{ground + R"(
         <RigidBody name="Crate" at="0 0.5 0"/>
