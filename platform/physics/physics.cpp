@@ -180,7 +180,11 @@ struct Physics::Simulation {
         world.setForceUpdateAllAabbs(false);
     }
 
-    Presence& presence(const Solid& solid) { return presences.at(solid.serial()); }
+    static Presence* held(const Solid& solid) { return static_cast<Presence*>(solid.presence_); }
+    Presence& presence(const Solid& solid) {
+        Presence* found = held(solid);
+        return found ? *found : presences.at(solid.serial());
+    }
 
     Overlaps overlaps(btCollisionObject& probe, std::function<bool(const Solid&)> accepts) {
         Overlaps found{probe};
@@ -390,6 +394,7 @@ void Physics::add(Solid& solid) {
     simulation_->kept.clear();
     const auto [entry, is_new] = simulation_->presences.try_emplace(solid.serial(), solid);
     Presence& added = entry->second;
+    solid.presence_ = &added;
     if (added.body || solid.trigger) {
         simulation_->lively.emplace(solid.serial(), &added);
     }
@@ -430,6 +435,7 @@ void Physics::remove(const Solid& solid) {
     std::erase(simulation_->bodies, &leaving);
     std::erase(simulation_->travellers, &leaving);
     simulation_->presences.erase(solid.serial());
+    solid.presence_ = nullptr;
     if (simulation_->presences.empty()) {
         simulation_.reset();
     }
@@ -450,9 +456,9 @@ void Physics::advance() {
                 simulation_->kinds.end()) {
                 continue;
             }
-            const auto found = simulation_->presences.find(component->serial());
-            if (found != simulation_->presences.end()) {
-                simulation_->follow_object(found->second);
+            // Of a kind of solid, so a solid.
+            if (Presence* found = Simulation::held(static_cast<const Solid&>(*component))) {
+                simulation_->follow_object(*found);
             }
         }
     }
