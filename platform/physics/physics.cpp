@@ -359,8 +359,9 @@ struct Physics::Simulation {
 
     /// By serial, so that every walk takes the same course.
     std::map<std::uint64_t, Presence> presences;
-    /// The bodies and the triggers, which have something to do in every frame, by serial too.
-    std::map<std::uint64_t, Presence*> lively;
+    /// The bodies and the triggers, which have something to do in every frame, by serial too and
+    /// side by side.
+    std::vector<std::pair<std::uint64_t, Presence*>> lively;
     /// The bodies, and those and the characters, the only solids that can wake or visit.
     std::vector<Presence*> bodies;
     std::vector<Presence*> travellers;
@@ -396,7 +397,12 @@ void Physics::add(Solid& solid) {
     Presence& added = entry->second;
     solid.presence_ = &added;
     if (added.body || solid.trigger) {
-        simulation_->lively.emplace(solid.serial(), &added);
+        auto& lively = simulation_->lively;
+        const auto place = std::ranges::lower_bound(lively, solid.serial(), {},
+                                                    &std::pair<std::uint64_t, Presence*>::first);
+        if (place == lively.end() || place->first != solid.serial()) {
+            lively.insert(place, {solid.serial(), &added});
+        }
     }
     if (std::ranges::find(simulation_->kinds, &solid.type()) == simulation_->kinds.end()) {
         simulation_->kinds.push_back(&solid.type());
@@ -431,7 +437,8 @@ void Physics::remove(const Solid& solid) {
     simulation_->wake_neighbours(leaving);
     simulation_->kept.clear();
     simulation_->world.removeRigidBody(leaving.simulated.get());
-    simulation_->lively.erase(solid.serial());
+    std::erase_if(simulation_->lively,
+                  [&](const auto& entry) { return entry.first == solid.serial(); });
     std::erase(simulation_->bodies, &leaving);
     std::erase(simulation_->travellers, &leaving);
     simulation_->presences.erase(solid.serial());
