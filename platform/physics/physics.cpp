@@ -198,7 +198,11 @@ struct Physics::Simulation {
         world.setForceUpdateAllAabbs(false);
     }
 
-    Presence& presence(const Solid& solid) { return presences.at(solid.serial()); }
+    static Presence* held(const Solid& solid) { return static_cast<Presence*>(solid.presence_); }
+    Presence& presence(const Solid& solid) {
+        Presence* found = held(solid);
+        return found ? *found : presences.at(solid.serial());
+    }
 
     Overlaps overlaps(btCollisionObject& probe, std::function<bool(const Solid&)> accepts) {
         Overlaps found{probe};
@@ -373,8 +377,9 @@ struct Physics::Simulation {
 
     /// By serial, so that every walk takes the same course.
     std::map<std::uint64_t, Presence> presences;
-    /// The bodies and the triggers, which have something to do in every frame, by serial too.
-    std::map<std::uint64_t, Presence*> lively;
+    /// The bodies and the triggers, which have something to do in every frame, by serial too and
+    /// side by side.
+    std::vector<std::pair<std::uint64_t, Presence*>> lively;
     /// The bodies, and those and the characters, the only solids that can wake or visit.
     std::vector<Presence*> bodies;
     std::vector<Presence*> travellers;
@@ -408,8 +413,14 @@ void Physics::add(Solid& solid) {
     simulation_->kept.clear();
     const auto [entry, is_new] = simulation_->presences.try_emplace(solid.serial(), solid);
     Presence& added = entry->second;
+    solid.presence_ = &added;
     if (added.body || solid.trigger) {
-        simulation_->lively.emplace(solid.serial(), &added);
+        auto& lively = simulation_->lively;
+        const auto place = std::ranges::lower_bound(lively, solid.serial(), {},
+                                                    &std::pair<std::uint64_t, Presence*>::first);
+        if (place == lively.end() || place->first != solid.serial()) {
+            lively.insert(place, {solid.serial(), &added});
+        }
     }
     if (std::ranges::find(simulation_->kinds, &solid.type()) == simulation_->kinds.end()) {
         simulation_->kinds.push_back(&solid.type());
@@ -445,10 +456,12 @@ void Physics::remove(const Solid& solid) {
     simulation_->kept.clear();
     simulation_->world.forget_foreseen_contacts(*leaving.simulated);
     simulation_->world.removeRigidBody(leaving.simulated.get());
-    simulation_->lively.erase(solid.serial());
+    std::erase_if(simulation_->lively,
+                  [&](const auto& entry) { return entry.first == solid.serial(); });
     std::erase(simulation_->bodies, &leaving);
     std::erase(simulation_->travellers, &leaving);
     simulation_->presences.erase(solid.serial());
+    solid.presence_ = nullptr;
     if (simulation_->presences.empty()) {
         simulation_.reset();
     }
@@ -469,9 +482,9 @@ void Physics::advance() {
                 simulation_->kinds.end()) {
                 continue;
             }
-            const auto found = simulation_->presences.find(component->serial());
-            if (found != simulation_->presences.end()) {
-                simulation_->follow_object(found->second);
+            // Of a kind of solid, so a solid.
+            if (Presence* found = Simulation::held(static_cast<const Solid&>(*component))) {
+                simulation_->follow_object(*found);
             }
         }
     }

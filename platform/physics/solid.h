@@ -33,6 +33,11 @@ public:
 protected:
     void on_enable() override;
     void on_disable() override;
+
+private:
+    friend class Physics;
+    /// How the physics holds it, while it does, so that it is not looked up by serial.
+    mutable void* presence_ = nullptr;
 };
 
 }  // namespace platform
