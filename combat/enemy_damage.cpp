@@ -75,7 +75,7 @@ bool Enemy_New::is_countered_by(int weapon_row) const {
     }
     signed char& known = countered_[weapon_row];
     if (known < 0) {
-        known = weapon.text("CounterType") == monster.text("CounterType");
+        known = weapon.text("CounterType") == monster.text("CounterType") ? 1 : 0;
     }
     return known != 0;
 }

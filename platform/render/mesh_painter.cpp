@@ -390,8 +390,11 @@ void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
         for (std::size_t next = 0; next < mesh.runs.size();) {
             FaceRun drawn = mesh.runs[next];
             const Lighting lighting = lighting_on(*item, drawn.bounds);
-            while (++next < mesh.runs.size() && mesh.runs[next].flat == drawn.flat &&
-                   light_alike(lighting_on(*item, mesh.runs[next].bounds), lighting)) {
+            const auto joins = [&](const FaceRun& run) {
+                return run.flat == drawn.flat &&
+                       light_alike(lighting_on(*item, run.bounds), lighting);
+            };
+            for (++next; next < mesh.runs.size() && joins(mesh.runs[next]); ++next) {
                 drawn.count += mesh.runs[next].count;
             }
             draw_body(*item, use_lit_pass_for(*item, drawn, lighting), drawn);
