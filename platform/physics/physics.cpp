@@ -225,11 +225,7 @@ struct Physics::Simulation {
             const btDbvtAabbMm& box =
                 static_cast<const btDbvtProxy*>(candidate->simulated->getBroadphaseHandle())
                     ->leaf->volume;
-            const btVector3& other_low = box.Mins();
-            const btVector3& other_high = box.Maxs();
-            return !(other_high.x() < low.x() || high.x() < other_low.x() ||
-                     other_high.y() < low.y() || high.y() < other_low.y() ||
-                     other_high.z() < low.z() || high.z() < other_low.z());
+            return boxes_meet(low, high, box.Mins(), box.Maxs());
         });
     }
 
