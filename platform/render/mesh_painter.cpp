@@ -387,15 +387,18 @@ void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
         }
         // Software rendering pays for each step at each pixel: a flat face's sun is one, as is a
         // lamp that does not reach so far, and light of a model's own. Runs alike are drawn as one.
+        // Each run's lighting is worked out once: a run that does not join is the next one drawn.
+        Lighting ahead = lighting_on(*item, mesh.runs.front().bounds);
         for (std::size_t next = 0; next < mesh.runs.size();) {
             FaceRun drawn = mesh.runs[next];
-            const Lighting lighting = lighting_on(*item, drawn.bounds);
-            const auto joins = [&](const FaceRun& run) {
-                return run.flat == drawn.flat &&
-                       light_alike(lighting_on(*item, run.bounds), lighting);
-            };
-            for (++next; next < mesh.runs.size() && joins(mesh.runs[next]); ++next) {
-                drawn.count += mesh.runs[next].count;
+            const Lighting lighting = ahead;
+            for (++next; next < mesh.runs.size(); ++next) {
+                const FaceRun& run = mesh.runs[next];
+                ahead = lighting_on(*item, run.bounds);
+                if (run.flat != drawn.flat || !light_alike(ahead, lighting)) {
+                    break;
+                }
+                drawn.count += run.count;
             }
             draw_body(*item, use_lit_pass_for(*item, drawn, lighting), drawn);
         }
