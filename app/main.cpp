@@ -20,21 +20,28 @@ struct Choices {
 };
 
 void play(Choices choices) {
-    Host host{title};
     if (choices.engine.save_folder.empty()) {
         choices.engine.save_folder = user_data_folder(title);
     }
     choices.engine.system_language = device_language();
     choices.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
 
-    Engine engine{app::registry(), choices.engine};
-    engine.services().network().set_reachable(!choices.offline);
-    if (choices.time_server) {
-        engine.settings().set("time_server", *choices.time_server);
-    }
-    host.prepare(engine);
-    app::enter_scene(engine, choices.scene, 1.0f / Host::frames_per_second);
-    host.run(engine);
+    // The engine needs no window: it reads its tables, opens the save and the loudspeakers and
+    // enters its first scene while the window opens.
+    auto starting = Host::alongside([&] {
+        auto engine = std::make_unique<Engine>(app::registry(), choices.engine);
+        engine->services().network().set_reachable(!choices.offline);
+        if (choices.time_server) {
+            engine->settings().set("time_server", *choices.time_server);
+        }
+        Host::open_sound(*engine);
+        app::enter_scene(*engine, choices.scene, 1.0f / Host::frames_per_second);
+        return engine;
+    });
+    Host host{title};
+    const std::unique_ptr<Engine> engine = starting.get();
+    host.prepare(*engine);
+    host.run(*engine);
 }
 
 void run(CLI::App& flags, int count, char** arguments) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -25,9 +26,12 @@ constexpr auto frame_period = Time::duration{std::chrono::seconds{1}} / Host::fr
 constexpr float longest_frame_seconds = 0.1f;
 
 /// Runs a search for a device with standard error shut: each driver that finds none complains at
-/// length, and would bury the one line that the player needs.
+/// length, and would bury the one line that the player needs. One search runs at a time, or the
+/// second would keep the shut error as the one to bring back.
 template <class Search>
 bool search_quietly(Search search) {
+    static std::mutex one_at_a_time;
+    const std::scoped_lock lock{one_at_a_time};
     const int errors = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY);
     dup2(nowhere, STDERR_FILENO);
@@ -67,18 +71,21 @@ std::string_view name_of_button(int button) {
 }  // namespace
 
 Host::Host(const std::string& title)
-    : font_search_(std::async(std::launch::async, [] { Typesetter{}.lay_out("A", {}); })),
-      window_(on_a_display(title)) {
+    : font_search_(alongside([] { Typesetter{}.lay_out("A", {}); })), window_(on_a_display(title)) {
     // The frames are paced by the clock too, so it does not matter if this is refused.
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
+bool Host::open_sound(Engine& engine) {
+    Audio& audio = engine.system<Audio>();
+    return search_quietly([&] { return audio.open_device(); });
+}
+
 void Host::prepare(Engine& engine) {
     font_search_.wait();
     fit_screen(engine.system<Input>());
-    Audio& audio = engine.system<Audio>();
-    has_sound_ = search_quietly([&] { return audio.open_device(); });
+    has_sound_ = open_sound(engine);
     engine.services().links().use_browser();
 }
 
@@ -99,10 +106,13 @@ void Host::run(Engine& engine) {
         const std::chrono::duration<float> passed = now - std::exchange(last, now);
         engine.run_frame(std::min(passed.count(), longest_frame_seconds));
         obey_cursor_requests(engine.system<Input>());
-        if (engine.scene_has_started()) {
-            screen.draw();
-            window_.present();
+        if (!engine.scene_has_started()) {
+            // A frame that shows nothing is not waited for: the next can show the scene it loaded.
+            due = Time::now();
+            continue;
         }
+        screen.draw();
+        window_.present();
 
         // Time that a slow frame has lost is not made up for.
         due = std::max(due + frame_period, Time::now());

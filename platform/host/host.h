@@ -19,7 +19,19 @@ public:
     /// Having no display is a failure.
     explicit Host(const std::string& title);
 
-    /// Connects the screen's size and the loudspeakers; call it before the engine's first frame.
+    /// Starts `work` on a thread of its own, to be done while a host is made: opening the window
+    /// takes a while, and what needs no window can go on beside it.
+    template <class Work>
+    static auto alongside(Work work) {
+        share_one_heap();
+        return std::async(std::launch::async, std::move(work));
+    }
+
+    /// Opens the loudspeakers, if there are any, and tells whether there are. The engine needs no
+    /// window for it, so it can be done on the thread that `alongside` starts.
+    static bool open_sound(Engine& engine);
+    /// Connects the screen's size and the loudspeakers; call it before the engine's first frame is
+    /// shown.
     void prepare(Engine& engine);
     /// Until the window is closed or the game quits.
     void run(Engine& engine);

@@ -4,8 +4,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <map>
 #include <numeric>
+#include <span>
+#include <tuple>
 
 namespace platform::shapes {
 namespace {
@@ -95,7 +96,7 @@ private:
                 std::lround(point.z * steps)};
     }
 
-    static MeshVertex vertex_at(Vec3 point, const Face& face, const std::vector<Touch>& touches) {
+    static MeshVertex vertex_at(Vec3 point, const Face& face, std::span<const Touch> touches) {
         constexpr float crease_cosine = 0.28f;
         MeshVertex vertex{point};
         for (const auto& [other, angle] : touches) {
@@ -111,25 +112,66 @@ private:
     }
 
     MeshData mesh() const {
-        std::map<Place, std::vector<Touch>> touches;
-        for (const Face& face : faces_) {
-            for (const int corner : {0, 1, 2}) {
-                touches[place(face.corners[corner])].push_back({&face, face.angle(corner)});
-            }
+        // Each face's corners, gathered by place: those at one place lie side by side, in the order
+        // of the faces, so that each sum below is taken in the same order.
+        struct Corner {
+            Place place;
+            std::uint32_t number;  // three to a face
+        };
+        std::vector<Corner> corners;
+        corners.reserve(faces_.size() * 3);
+        for (std::uint32_t number = 0; number < faces_.size() * 3; ++number) {
+            corners.push_back({place(faces_[number / 3].corners[number % 3]), number});
         }
-        MeshData result;
-        std::map<std::pair<Place, Place>, std::uint32_t> shared;
-        for (const Face& face : faces_) {
-            for (const Vec3 point : face.corners) {
-                const MeshVertex vertex = vertex_at(point, face, touches[place(point)]);
-                const auto [entry, added] =
-                    shared.try_emplace({place(point), place(vertex.normal)}, shared.size());
-                if (added) {
-                    result.vertices.push_back(vertex);
-                    result.bounds.add(point);
-                }
-                result.indices.push_back(entry->second);
+        std::ranges::sort(corners, [](const Corner& one, const Corner& other) {
+            return std::tie(one.place, one.number) < std::tie(other.place, other.number);
+        });
+
+        // The faces that touch each place, and for each corner where its place's run begins.
+        struct Run {
+            std::uint32_t first = 0;
+            std::uint32_t count = 0;
+        };
+        std::vector<Touch> touches;
+        touches.reserve(corners.size());
+        std::vector<Run> run_of(corners.size());
+        for (std::size_t first = 0; first < corners.size();) {
+            std::size_t end = first;
+            while (end < corners.size() && corners[end].place == corners[first].place) {
+                const Face& face = faces_[corners[end].number / 3];
+                touches.push_back({&face, face.angle(static_cast<int>(corners[end].number % 3))});
+                ++end;
             }
+            for (std::size_t i = first; i < end; ++i) {
+                run_of[corners[i].number] = {static_cast<std::uint32_t>(first),
+                                             static_cast<std::uint32_t>(end - first)};
+            }
+            first = end;
+        }
+
+        // Corners at one place share a vertex where their normals agree; vertices are numbered in
+        // the order in which they are first met.
+        MeshData result;
+        std::vector<std::vector<std::pair<Place, std::uint32_t>>> shared(corners.size());
+        for (std::uint32_t number = 0; number < faces_.size() * 3; ++number) {
+            const Face& face = faces_[number / 3];
+            const Vec3 point = face.corners[number % 3];
+            const Run run = run_of[number];
+            const MeshVertex vertex =
+                vertex_at(point, face, std::span{touches}.subspan(run.first, run.count));
+            auto& here = shared[run.first];
+            const Place normal = place(vertex.normal);
+            const auto found =
+                std::ranges::find(here, normal, &std::pair<Place, std::uint32_t>::first);
+            if (found != here.end()) {
+                result.indices.push_back(found->second);
+                continue;
+            }
+            const auto index = static_cast<std::uint32_t>(result.vertices.size());
+            here.emplace_back(normal, index);
+            result.vertices.push_back(vertex);
+            result.bounds.add(point);
+            result.indices.push_back(index);
         }
         return result;
     }

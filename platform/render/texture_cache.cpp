@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "platform/failure.h"
 #include "platform/render/picture.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr int shared_page_side = 1024;
 constexpr int largest_shared_side = 338;
 constexpr std::size_t budget_bytes = 48 << 20;
+/// Pictures that are read side by side take up at most this much memory together.
+constexpr std::size_t wave_bytes = 24 << 20;
+constexpr std::ptrdiff_t most_readers = 4;
 
 /// Glyph sizes are told apart to this fraction of a pixel.
 constexpr float steps_per_pixel = 8;
@@ -121,12 +125,31 @@ void TextureCache::load(std::span<const Use> uses) {
     }
     make_room(uses, missing);
     // Memory new to the process costs more to touch than a picture does to decode. So they load
-    // one at a time, the largest first, each in the memory that the last has left.
-    std::ranges::stable_sort(missing, std::greater{}, [](const Use& use) {
-        return use.picture->size.x * use.picture->size.y;
-    });
-    for (const Use& use : missing) {
-        keep(*use.picture, read(use));
+    // in waves of a few at a time, the largest first, each wave in the memory that the last has
+    // left. A wave is read side by side, and uploaded in order.
+    const auto area = [](const Use& use) { return use.picture->size.x * use.picture->size.y; };
+    std::ranges::stable_sort(missing, std::greater{}, area);
+    // The whole picture and its reductions.
+    const auto bytes_to_read = [&](const Use& use) {
+        return static_cast<std::size_t>(area(use)) * sizeof(Pixel) * 2;
+    };
+    for (auto first = missing.begin(); first != missing.end();) {
+        auto end = std::next(first);
+        for (std::size_t bytes = bytes_to_read(*first);
+             end != missing.end() && end - first < most_readers &&
+             bytes + bytes_to_read(*end) <= wave_bytes;
+             ++end) {
+            bytes += bytes_to_read(*end);
+        }
+        std::vector<std::future<Reading>> others;
+        for (auto use = std::next(first); use != end; ++use) {
+            others.push_back(std::async(std::launch::async, read, *use));
+        }
+        keep(*first->picture, read(*first));
+        for (std::future<Reading>& other : others) {
+            keep(*(++first)->picture, other.get());
+        }
+        first = end;
     }
 }
 

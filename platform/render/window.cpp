@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/failure.h"
 
@@ -28,23 +29,26 @@ glm::ivec2 opening_size() {
     return glm::round(canvas_size * std::min(1.0f, room / canvas_height));
 }
 
+}  // namespace
+
 /// Pictures come and go by the megabyte, and memory that is new to the process costs more to touch
 /// than they do to decode. So all threads share one heap, which keeps what is freed and, where the
 /// system allows, is made of huge pages. Only what is touched of it takes up memory.
-void reserve_heap() {
-    constexpr int heap_bytes = 192 << 20;
-    constexpr int largest_on_heap = 16 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, largest_on_heap);
-    mallopt(M_TOP_PAD, heap_bytes);
+void share_one_heap() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        constexpr int heap_bytes = 192 << 20;
+        constexpr int largest_on_heap = 16 << 20;
+        mallopt(M_ARENA_MAX, 1);
+        mallopt(M_MMAP_THRESHOLD, largest_on_heap);
+        mallopt(M_TOP_PAD, heap_bytes);
 
-    char* start = static_cast<char*>(sbrk(0));
-    void* volatile makes_it_grow = std::malloc(largest_on_heap / 2);
-    madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
-    std::free(makes_it_grow);
+        char* start = static_cast<char*>(sbrk(0));
+        void* volatile makes_it_grow = std::malloc(largest_on_heap / 2);
+        madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
+        std::free(makes_it_grow);
+    });
 }
-
-}  // namespace
 
 Letterbox::Letterbox(glm::ivec2 surface) {
     const Vec2 room = Vec2{surface} / canvas_size;
@@ -53,7 +57,7 @@ Letterbox::Letterbox(glm::ivec2 surface) {
 }
 
 Window::Window(const WindowOptions& options) {
-    reserve_heap();
+    share_one_heap();
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }

@@ -25,6 +25,10 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+/// Sets up the heap for pictures, once; threads made before it may keep heaps of their own. Opening
+/// a window calls it.
+void share_one_heap();
+
 /// A resizable portrait window with an OpenGL ES 3.0 context. Failing to open one is a `Failure`.
 class Window {
 public:

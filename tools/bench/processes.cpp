@@ -44,15 +44,20 @@ private:
 
 /// Starts as the game's own program does, and ends with the title's first frame.
 void launch_to_title(const char* save_folder) {
-    Host host{"bench"};
     EngineOptions options = app::engine_options();
     options.save_folder = save_folder;
     options.print_log = false;
-    Engine engine{app::registry(), options};
-    engine.system<TitleWatch>();
-    host.prepare(engine);
-    app::enter_scene(engine, options.scenes.front(), 1.0f / Host::frames_per_second);
-    host.run(engine);
+    auto starting = Host::alongside([&] {
+        auto engine = std::make_unique<Engine>(app::registry(), options);
+        engine->system<TitleWatch>();
+        Host::open_sound(*engine);
+        app::enter_scene(*engine, options.scenes.front(), 1.0f / Host::frames_per_second);
+        return engine;
+    });
+    Host host{"bench"};
+    const std::unique_ptr<Engine> engine = starting.get();
+    host.prepare(*engine);
+    host.run(*engine);
     glFinish();
     std::cout << "shown" << '\n' << std::flush;
 }
