@@ -96,6 +96,7 @@ void Host::run(Engine& engine) {
     Screen screen{engine, window_};
     Time::time_point last = Time::now();
     Time::time_point due = last;
+    bool shown = true;
     while (!engine.is_quitting()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             handle(event, engine);
@@ -106,13 +107,16 @@ void Host::run(Engine& engine) {
         const std::chrono::duration<float> passed = now - std::exchange(last, now);
         engine.run_frame(std::min(passed.count(), longest_frame_seconds));
         obey_cursor_requests(engine.system<Input>());
-        if (!engine.scene_has_started()) {
-            // A frame that shows nothing is not waited for: the next can show the scene it loaded.
+        const bool was_shown = std::exchange(shown, engine.scene_has_started());
+        if (shown) {
+            screen.draw();
+            window_.present();
+        } else if (was_shown) {
+            // The first frame that shows nothing is not waited for: the next can show the scene
+            // that it loaded.
             due = Time::now();
             continue;
         }
-        screen.draw();
-        window_.present();
 
         // Time that a slow frame has lost is not made up for.
         due = std::max(due + frame_period, Time::now());

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <numeric>
 #include <span>
-#include <tuple>
 
 namespace platform::shapes {
 namespace {
@@ -124,7 +123,12 @@ private:
             corners.push_back({place(faces_[number / 3].corners[number % 3]), number});
         }
         std::ranges::sort(corners, [](const Corner& one, const Corner& other) {
-            return std::tie(one.place, one.number) < std::tie(other.place, other.number);
+            for (int axis = 0; axis < 3; ++axis) {
+                if (one.place[axis] != other.place[axis]) {
+                    return one.place[axis] < other.place[axis];
+                }
+            }
+            return one.number < other.number;
         });
 
         // The faces that touch each place, and for each corner where its place's run begins.
@@ -151,24 +155,29 @@ private:
 
         // Corners at one place share a vertex where their normals agree; vertices are numbered in
         // the order in which they are first met.
+        // A place's run of corners has room for as many vertices as it has corners.
+        struct Shared {
+            Place normal;
+            std::uint32_t index;
+        };
         MeshData result;
-        std::vector<std::vector<std::pair<Place, std::uint32_t>>> shared(corners.size());
+        std::vector<Shared> shared(corners.size());
+        std::vector<std::uint32_t> shared_count(corners.size());
         for (std::uint32_t number = 0; number < faces_.size() * 3; ++number) {
             const Face& face = faces_[number / 3];
             const Vec3 point = face.corners[number % 3];
             const Run run = run_of[number];
             const MeshVertex vertex =
                 vertex_at(point, face, std::span{touches}.subspan(run.first, run.count));
-            auto& here = shared[run.first];
+            const std::span here = std::span{shared}.subspan(run.first, shared_count[run.first]);
             const Place normal = place(vertex.normal);
-            const auto found =
-                std::ranges::find(here, normal, &std::pair<Place, std::uint32_t>::first);
+            const auto found = std::ranges::find(here, normal, &Shared::normal);
             if (found != here.end()) {
-                result.indices.push_back(found->second);
+                result.indices.push_back(found->index);
                 continue;
             }
             const auto index = static_cast<std::uint32_t>(result.vertices.size());
-            here.emplace_back(normal, index);
+            shared[run.first + shared_count[run.first]++] = {normal, index};
             result.vertices.push_back(vertex);
             result.bounds.add(point);
             result.indices.push_back(index);
