@@ -235,6 +235,23 @@ Lighting lighting_on(const MeshItem& item, const MeshBounds& bounds) {
     return kept;
 }
 
+/// The vertex and fragment shaders of a lit pass, given how it declares `lamp_count` and
+/// `lamp_slots`.
+std::pair<std::string, std::string> lit_sources(bool flat, std::string_view lamp_count) {
+    const std::string lamps = fmt::format("const int most_lamps = {};{}{}", Lighting::most_lamps,
+                                          lamp_count, lamp_uniforms_source);
+    const std::string lamps_and_paint =
+        lamps + lamps_source + (flat ? plain_paint_source : paint_source);
+    if (flat) {
+        return {fmt::format("{}{}{}{}{}", lamps, lit_vertex_source, sun_source, facing_lamp_source,
+                            flat_vertex_source),
+                lamps_and_paint + flat_fragment_source};
+    }
+    return {std::string{lit_vertex_source} + lit_vertex_main,
+            fmt::format("{}{}{}{}", lamps_and_paint, sun_source, facing_lamp_source,
+                        lit_fragment_source)};
+}
+
 }  // namespace
 
 MeshPainter::Pass::Pass(std::string_view vertex_source, std::string_view fragment_source)
@@ -305,37 +322,37 @@ const MeshPainter::LitPass& MeshPainter::use_lit_pass_for(const MeshItem& item, 
     const MeshPaint& paint = item.paint;
     const bool flat = run.flat && paint.tint.a >= 1 && paint.flash <= 0 &&
                       Vec3{paint.emission.r, paint.emission.g, paint.emission.b} == Vec3{0};
-    std::optional<LitPass>& pass = lit_bodies_.at(flat).at(lamps);
-    if (!pass) {
-        const std::string lamp_count =
-            fmt::format("const int most_lamps = {}, lamp_count = {}, lamp_slots = {};{}",
-                        Lighting::most_lamps, lamps, std::max(lamps, 1), lamp_uniforms_source);
-        const std::string lamps_and_paint =
-            lamp_count + lamps_source + (flat ? plain_paint_source : paint_source);
-        if (flat) {
-            pass.emplace(fmt::format("{}{}{}{}{}", lamp_count, lit_vertex_source, sun_source,
-                                     facing_lamp_source, flat_vertex_source),
-                         lamps_and_paint + flat_fragment_source);
-        } else {
-            pass.emplace(std::string{lit_vertex_source} + lit_vertex_main,
-                         fmt::format("{}{}{}{}", lamps_and_paint, sun_source, facing_lamp_source,
-                                     lit_fragment_source));
-        }
+    std::optional<LitPass>& built_in = lit_bodies_.at(flat).at(lamps);
+    if (!built_in && may_make_lit_pass_) {
+        const auto [vertex, fragment] = lit_sources(
+            flat,
+            fmt::format("const int lamp_count = {}, lamp_slots = {};", lamps, std::max(lamps, 1)));
+        built_in.emplace(vertex, fragment);
+        may_make_lit_pass_ = false;
     }
+    std::optional<LitPass>& any = any_lamps_.at(flat);
+    if (!built_in && !any) {
+        const auto [vertex, fragment] = lit_sources(
+            flat, fmt::format("uniform highp int lamp_count; const int lamp_slots = {};",
+                              Lighting::most_lamps));
+        any.emplace(vertex, fragment);
+    }
+    const LitPass& pass = built_in ? *built_in : *any;
     std::array<float, Lighting::most_lamps> reaches{};
     for (int lamp = 0; lamp < lamps; ++lamp) {
         reaches[lamp] = 1 / (lighting.lamp_ranges[lamp] * lighting.lamp_ranges[lamp]);
     }
-    pass->shader.use();
-    glUniformMatrix3fv(pass->axes, 1, GL_FALSE, glm::value_ptr(item.facing));
-    glUniform3fv(pass->place, 1, glm::value_ptr(item.place));
-    glUniform3fv(pass->ambient, 1, glm::value_ptr(lighting.ambient));
-    glUniform3fv(pass->sun, 1, glm::value_ptr(lighting.sun));
-    glUniform3fv(pass->to_sun, 1, glm::value_ptr(lighting.to_sun));
-    glUniform3fv(pass->lamp_places, lamps, glm::value_ptr(lighting.lamp_places[0]));
-    glUniform3fv(pass->lamp_colors, lamps, glm::value_ptr(lighting.lamp_colors[0]));
-    glUniform1fv(pass->lamp_reaches, lamps, reaches.data());
-    return *pass;
+    pass.shader.use();
+    glUniform1i(pass.lamp_count, lamps);
+    glUniformMatrix3fv(pass.axes, 1, GL_FALSE, glm::value_ptr(item.facing));
+    glUniform3fv(pass.place, 1, glm::value_ptr(item.place));
+    glUniform3fv(pass.ambient, 1, glm::value_ptr(lighting.ambient));
+    glUniform3fv(pass.sun, 1, glm::value_ptr(lighting.sun));
+    glUniform3fv(pass.to_sun, 1, glm::value_ptr(lighting.to_sun));
+    glUniform3fv(pass.lamp_places, lamps, glm::value_ptr(lighting.lamp_places[0]));
+    glUniform3fv(pass.lamp_colors, lamps, glm::value_ptr(lighting.lamp_colors[0]));
+    glUniform1fv(pass.lamp_reaches, lamps, reaches.data());
+    return pass;
 }
 
 void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scale) {

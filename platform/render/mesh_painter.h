@@ -17,6 +17,9 @@ class MeshPainter {
 public:
     MeshPainter();
 
+    /// Each frame makes at most one of the passes that suit a number of lamps (see `lit_bodies_`).
+    void start_frame() { may_make_lit_pass_ = true; }
+
     /// The meshes are of one space, and so share their lighting. `pixel_scale` is the surface's
     /// pixels to one canvas pixel.
     void draw(std::span<const MeshItem* const> meshes, float pixel_scale);
@@ -52,6 +55,8 @@ private:
         int lamp_places = shader.uniform("lamp_places");
         int lamp_colors = shader.uniform("lamp_colors");
         int lamp_reaches = shader.uniform("lamp_reaches");
+        /// Only where the number of lamps is not built in.
+        int lamp_count = shader.uniform("lamp_count");
     };
 
     const BodyPass& use_pass_for(const MeshItem& item);
@@ -62,8 +67,13 @@ private:
 
     BodyPass body_;
     /// For curved faces and flat ones, one for each number of lamps, made when first needed:
-    /// software rendering runs every step of a shader, even those that a condition skips.
+    /// software rendering runs every step of a shader, even those that a condition skips. The
+    /// driver prepares a shader at its first use, for several milliseconds; so a scene that needs
+    /// many at once draws with the slower `any_lamps_` until each has had its frame.
     std::array<std::array<std::optional<LitPass>, Lighting::most_lamps + 1>, 2> lit_bodies_;
+    /// For curved faces and flat ones, with the number of lamps as a uniform.
+    std::array<std::optional<LitPass>, 2> any_lamps_;
+    bool may_make_lit_pass_ = true;
     std::optional<BodyPass> glowing_body_;
     Pass hull_;
     int width_and_widening_ = hull_.shader.uniform("width_and_widening");

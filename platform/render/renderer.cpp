@@ -171,6 +171,9 @@ void Renderer::draw(const DrawList& list, glm::ivec2 surface) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear((needs_color ? GL_COLOR_BUFFER_BIT : 0) | (needs_depth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (mesh_painter_) {
+        mesh_painter_->start_frame();
+    }
 
     for (const Batch& batch : batches) {
         set_scissor(batch.scissor, box);

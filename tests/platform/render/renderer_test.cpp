@@ -2,8 +2,12 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include <bit>
+#include <set>
+
 #include "pixels.h"
 #include "platform/failure.h"
+#include "platform/models/shapes.h"
 #include "platform/resources/resources.h"
 #include "support/temporary_folder.h"
 
@@ -181,6 +185,52 @@ TEST_F(Rendering, OutlinedTextKeepsSharpEdgesWhenMagnified) {
         blurred += !testing::Value(pixel, testing::AnyOf(Shows(red), Shows(blue), Shows(black)));
     }
     EXPECT_LE(blurred, 3);
+}
+
+// A frame makes at most one of the lit shaders built for a number of lamps, and a model that needs
+// another meanwhile is drawn with one that takes the number as it goes. Both must paint alike.
+TEST_F(Rendering, LitModelsLookTheSameBeforeTheirShadersAreMade) {
+    MeshData cube = shapes::box(Vec3{110});
+    MeshData ball = shapes::sphere(Vec3{60}, 16);
+    cube.find_shading();
+    ball.find_shading();
+    const Matrix turned = glm::rotate(glm::rotate(unmoved, 0.6f, {0, 1, 0}), 0.4f, {1, 0, 0});
+    std::vector<Lighting> lightings;
+    for (int lamps = 0; lamps <= Lighting::most_lamps; ++lamps) {
+        Lighting& lighting = lightings.emplace_back();
+        lighting.sun = Vec3{0.4f, 0.35f, 0.3f};
+        lighting.to_sun = glm::normalize(Vec3{-1, 2, -1});
+        lighting.lamp_count = lamps;
+        for (int lamp = 0; lamp < lamps; ++lamp) {
+            lighting.lamp_places[lamp] = {-280 + 140 * lamps + 50 * lamp - 75, 0, -90};
+            lighting.lamp_colors[lamp] = {0.2f * (lamp + 1), 0.5f, 0.8f - 0.15f * lamp};
+            lighting.lamp_ranges[lamp] = 320;
+        }
+    }
+    const auto draw_all = [&] {
+        DrawList models;
+        for (int lamps = 0; lamps <= Lighting::most_lamps; ++lamps) {
+            const float x = -280.0f + 140.0f * static_cast<float>(lamps);
+            models.set_view({.spatial = true});
+            models.set_lighting(lightings[lamps]);
+            models.mesh(cube, glm::translate(unmoved, {x, 200, 0}) * turned, {.tint = red});
+            models.mesh(ball, glm::translate(unmoved, {x, -200, 0}), {.tint = white});
+        }
+        return renderer.capture(models);
+    };
+
+    const Bitmap first = draw_all();
+    Bitmap ready = first;
+    for (int frame = 0; frame < 2 * (Lighting::most_lamps + 1); ++frame) {
+        ready = draw_all();
+    }
+    EXPECT_EQ(first.pixels, ready.pixels);
+    // The lamps show: no two of the balls' middles are lit alike.
+    std::set<std::uint32_t> middles;
+    for (int lamps = 0; lamps <= Lighting::most_lamps; ++lamps) {
+        middles.insert(std::bit_cast<std::uint32_t>(pixel_at(ready, {-280 + 140 * lamps, -200})));
+    }
+    EXPECT_EQ(middles.size(), Lighting::most_lamps + 1);
 }
 
 }  // namespace
