@@ -146,8 +146,9 @@ void TextureCache::load(std::span<const Use> uses) {
             others.push_back(std::async(std::launch::async, read, *use));
         }
         keep(*first->picture, read(*first));
+        auto use = std::next(first);
         for (std::future<Reading>& other : others) {
-            keep(*(++first)->picture, other.get());
+            keep(*(use++)->picture, other.get());
         }
         first = end;
     }
