@@ -1,8 +1,11 @@
 #include "platform/host/device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <memory>
+#include <mutex>
 
 #include "platform/failure.h"
 #include "platform/resources/localisation.h"
@@ -16,7 +19,29 @@ std::unique_ptr<T, decltype(&SDL_free)> owned(T* from_sdl) {
     return {from_sdl, SDL_free};
 }
 
+/// A second search at once would keep the shut error as the one to bring back, and leave it shut.
+std::mutex quiet_searches;
+
 }  // namespace
+
+bool search_quietly(const std::function<bool()>& search) {
+    const std::scoped_lock one_at_a_time{quiet_searches};
+    /// Brings standard error back however the search ends.
+    struct Shut {
+        int errors = dup(STDERR_FILENO);
+        int nowhere = open("/dev/null", O_WRONLY);
+
+        Shut() { dup2(nowhere, STDERR_FILENO); }
+        Shut(const Shut&) = delete;
+        Shut& operator=(const Shut&) = delete;
+        ~Shut() {
+            dup2(errors, STDERR_FILENO);
+            close(nowhere);
+            close(errors);
+        }
+    } const shut;
+    return search();
+}
 
 std::filesystem::path user_data_folder(const std::string& program) {
     const auto path = owned(SDL_GetPrefPath("", program.c_str()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ std::filesystem::path user_data_folder(const std::string& program);
 
 /// The English name of the player's most preferred language among those on offer.
 std::string device_language();
+
+/// Runs a search for a device with standard error shut: each driver that finds none complains at
+/// length, and would bury the one line that the player needs. Searches on several threads take
+/// turns, since standard error belongs to the whole process.
+bool search_quietly(const std::function<bool()>& search);
 
 /// The English name of a locale's language, such as "zh" in "TW"; empty when it is not on offer.
 std::string language_of_locale(std::string_view code, std::string_view country);

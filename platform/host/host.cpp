@@ -1,17 +1,15 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <thread>
 #include <utility>
 
 #include "platform/audio/audio.h"
 #include "platform/failure.h"
+#include "platform/host/device.h"
 #include "platform/render/screen.h"
 #include "platform/services/services.h"
 
@@ -24,23 +22,6 @@ using Time = std::chrono::steady_clock;
 constexpr auto frame_period = Time::duration{std::chrono::seconds{1}} / Host::frames_per_second;
 /// After a stall the game slows down rather than leaping ahead.
 constexpr float longest_frame_seconds = 0.1f;
-
-/// Runs a search for a device with standard error shut: each driver that finds none complains at
-/// length, and would bury the one line that the player needs. One search runs at a time, or the
-/// second would keep the shut error as the one to bring back.
-template <class Search>
-bool search_quietly(Search search) {
-    static std::mutex one_at_a_time;
-    const std::scoped_lock lock{one_at_a_time};
-    const int errors = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
-    const bool found = search();
-    dup2(errors, STDERR_FILENO);
-    close(nowhere);
-    close(errors);
-    return found;
-}
 
 /// With no display SDL falls back on a driver that shows nothing, which only someone who asked for
 /// it by name can want.

@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/host/device.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/describe.h"
+#include "playtest/scratch_folder.h"
 #include "support/sandbox.h"
 
 namespace platform {
@@ -151,6 +158,34 @@ TEST(Host, KeepsToSixtyFramesASecondAndSleepsWhileHidden) {
         most_in_a_second = std::max<std::size_t>(most_in_a_second, next - first);
     }
     EXPECT_LE(most_in_a_second, 62);
+}
+
+// The video and the sound are searched for on two threads at once when the game starts.
+TEST(Device, QuietSearchesOnTwoThreadsLeaveStandardErrorOpen) {
+    const playtest::ScratchFolder folder;
+    const std::filesystem::path caught = folder.path() / "errors.txt";
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int file = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+
+    const auto complain = [] {
+        std::this_thread::sleep_for(30ms);
+        std::fputs("a driver's complaint\n", stderr);
+        return true;
+    };
+    auto other = std::async(std::launch::async, [&] { return search_quietly(complain); });
+    EXPECT_TRUE(search_quietly(complain));
+    EXPECT_TRUE(other.get());
+    std::fputs("the player's line\n", stderr);
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+
+    std::ifstream written{caught};
+    const std::string text{std::istreambuf_iterator<char>{written}, {}};
+    EXPECT_EQ(text, "the player's line\n");
 }
 
 TEST(Device, NamesTheLanguageOfALocale) {
