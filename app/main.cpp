@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/scene_entry.h"
@@ -28,6 +30,7 @@ void play(Choices choices) {
 
     // The engine needs no window: it reads its tables, opens the save and the loudspeakers and
     // enters its first scene while the window opens.
+    std::atomic<bool> window_open = false;
     auto starting = Host::alongside([&] {
         auto engine = std::make_unique<Engine>(app::registry(), choices.engine);
         engine->services().network().set_reachable(!choices.offline);
@@ -36,9 +39,11 @@ void play(Choices choices) {
         }
         Host::open_sound(*engine);
         app::enter_scene(*engine, choices.scene, 1.0f / Host::frames_per_second);
+        app::play_boot_while(*engine, [&] { return !window_open; });
         return engine;
     });
     Host host{title};
+    window_open = true;
     const std::unique_ptr<Engine> engine = starting.get();
     host.prepare(*engine);
     host.run(*engine);

@@ -56,5 +56,22 @@ TEST(CommandLine, EachMistakeIsToldInOneLineWithoutACrash) {
     EXPECT_EQ(sandbox.engine().scene_name(), "Menu");
 }
 
+// The launch plays the boot scene while the window opens, and takes over the title loaded.
+TEST(SceneEntry, TheBootScenePlaysWhileAskedUntilTheTitleHasLoaded) {
+    test::Sandbox waited{""};
+    platform::Engine& engine = waited.engine();
+    enter_scene(engine, "Boot", 1.0f / 60);
+    const std::uint64_t entered = engine.frame_count();
+    play_boot_while(engine, [] { return false; });
+    EXPECT_EQ(engine.frame_count(), entered);
+
+    play_boot_while(engine, [] { return true; });
+    EXPECT_EQ(engine.scene_name(), "Title");
+    enter_scene(engine, "Menu", 1.0f / 60);
+    const std::uint64_t in_menu = engine.frame_count();
+    play_boot_while(engine, [] { return true; });
+    EXPECT_EQ(engine.frame_count(), in_menu) << "another scene is left alone";
+}
+
 }  // namespace
 }  // namespace app

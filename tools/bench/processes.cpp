@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <iostream>
 
 #include "app/game.h"
@@ -47,14 +48,17 @@ void launch_to_title(const char* save_folder) {
     EngineOptions options = app::engine_options();
     options.save_folder = save_folder;
     options.print_log = false;
+    std::atomic<bool> window_open = false;
     auto starting = Host::alongside([&] {
         auto engine = std::make_unique<Engine>(app::registry(), options);
         engine->system<TitleWatch>();
         Host::open_sound(*engine);
         app::enter_scene(*engine, options.scenes.front(), 1.0f / Host::frames_per_second);
+        app::play_boot_while(*engine, [&] { return !window_open; });
         return engine;
     });
     Host host{"bench"};
+    window_open = true;
     const std::unique_ptr<Engine> engine = starting.get();
     host.prepare(*engine);
     host.run(*engine);
