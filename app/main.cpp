@@ -1,4 +1,4 @@
-#include <atomic>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/game.h"
@@ -28,25 +28,18 @@ void play(Choices choices) {
     choices.engine.system_language = device_language();
     choices.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
 
-    // The engine needs no window: it reads its tables, opens the save and the loudspeakers and
-    // enters its first scene while the window opens.
-    std::atomic<bool> window_open = false;
-    auto starting = Host::alongside([&] {
-        auto engine = std::make_unique<Engine>(app::registry(), choices.engine);
-        engine->services().network().set_reachable(!choices.offline);
-        if (choices.time_server) {
-            engine->settings().set("time_server", *choices.time_server);
-        }
-        Host::open_sound(*engine);
-        app::enter_scene(*engine, choices.scene, 1.0f / Host::frames_per_second);
-        app::play_boot_while(*engine, [&] { return !window_open; });
-        return engine;
-    });
-    Host host{title};
-    window_open = true;
-    const std::unique_ptr<Engine> engine = starting.get();
-    host.prepare(*engine);
-    host.run(*engine);
+    std::optional<Host> host;
+    const std::unique_ptr<Engine> engine = app::start_beside_window(
+        choices.engine, choices.scene,
+        [&](Engine& made) {
+            made.services().network().set_reachable(!choices.offline);
+            if (choices.time_server) {
+                made.settings().set("time_server", *choices.time_server);
+            }
+        },
+        [&] { host.emplace(title); });
+    host->prepare(*engine);
+    host->run(*engine);
 }
 
 void run(CLI::App& flags, int count, char** arguments) {

@@ -1,11 +1,13 @@
 #include "app/scene_entry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <utility>
 
 #include "app/game.h"
 #include "platform/failure.h"
+#include "platform/host/host.h"
 #include "platform/scene/engine.h"
 
 namespace app {
@@ -87,6 +89,30 @@ void play_boot_while(Engine& engine, const std::function<bool()>& waiting) {
         const std::chrono::duration<float> passed = now - std::exchange(last, now);
         engine.run_frame(std::min(passed.count(), longest_frame_seconds));
     }
+}
+
+std::unique_ptr<Engine> start_beside_window(const platform::EngineOptions& options,
+                                            std::string_view scene,
+                                            const std::function<void(Engine&)>& ready,
+                                            const std::function<void()>& open_window) {
+    using platform::Host;
+    std::atomic<bool> window_open = false;
+    auto starting = Host::alongside([&] {
+        auto engine = std::make_unique<Engine>(registry(), options);
+        ready(*engine);
+        Host::open_sound(*engine);
+        enter_scene(*engine, scene, 1.0f / Host::frames_per_second);
+        play_boot_while(*engine, [&] { return !window_open; });
+        return engine;
+    });
+    try {
+        open_window();
+    } catch (...) {
+        window_open = true;
+        throw;
+    }
+    window_open = true;
+    return starting.get();
 }
 
 }  // namespace app

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <iostream>
+#include <optional>
 
 #include "app/game.h"
 #include "app/scene_entry.h"
@@ -48,20 +48,12 @@ void launch_to_title(const char* save_folder) {
     EngineOptions options = app::engine_options();
     options.save_folder = save_folder;
     options.print_log = false;
-    std::atomic<bool> window_open = false;
-    auto starting = Host::alongside([&] {
-        auto engine = std::make_unique<Engine>(app::registry(), options);
-        engine->system<TitleWatch>();
-        Host::open_sound(*engine);
-        app::enter_scene(*engine, options.scenes.front(), 1.0f / Host::frames_per_second);
-        app::play_boot_while(*engine, [&] { return !window_open; });
-        return engine;
-    });
-    Host host{"bench"};
-    window_open = true;
-    const std::unique_ptr<Engine> engine = starting.get();
-    host.prepare(*engine);
-    host.run(*engine);
+    std::optional<Host> host;
+    const std::unique_ptr<Engine> engine = app::start_beside_window(
+        options, options.scenes.front(), [](Engine& made) { made.system<TitleWatch>(); },
+        [&] { host.emplace("bench"); });
+    host->prepare(*engine);
+    host->run(*engine);
     glFinish();
     std::cout << "shown" << '\n' << std::flush;
 }
