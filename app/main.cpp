@@ -1,4 +1,4 @@
-#include <optional>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/game.h"
@@ -28,7 +28,7 @@ void play(Choices choices) {
     choices.engine.system_language = device_language();
     choices.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
 
-    std::optional<Host> host;
+    std::unique_ptr<Host> host;
     const std::unique_ptr<Engine> engine = app::start_beside_window(
         choices.engine, choices.scene,
         [&](Engine& made) {
@@ -37,7 +37,7 @@ void play(Choices choices) {
                 made.settings().set("time_server", *choices.time_server);
             }
         },
-        [&] { host.emplace(title); });
+        [&] { host = std::make_unique<Host>(title); });
     host->prepare(*engine);
     host->run(*engine);
 }

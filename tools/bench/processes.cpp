@@ -48,10 +48,10 @@ void launch_to_title(const char* save_folder) {
     EngineOptions options = app::engine_options();
     options.save_folder = save_folder;
     options.print_log = false;
-    std::optional<Host> host;
+    std::unique_ptr<Host> host;
     const std::unique_ptr<Engine> engine = app::start_beside_window(
         options, options.scenes.front(), [](Engine& made) { made.system<TitleWatch>(); },
-        [&] { host.emplace("bench"); });
+        [&] { host = std::make_unique<Host>("bench"); });
     host->prepare(*engine);
     host->run(*engine);
     glFinish();
