@@ -99,27 +99,42 @@ void Object::set_scale(Vec3 scale) {
 
 // A matrix that is not known yet has been listed already, if its object is watched, since it was
 // last worked out. So a watcher that works out the matrices of what it is given misses no move.
+// Where nothing below is watched, the matrices below are not visited: each finds out from its
+// parent's version, when next asked for, that it is out of date.
 void Object::forget_world_matrix() {
-    if (std::exchange(world_matrix_known_, false)) {
-        if (watched_) {
-            engine_.world().note_move(*this);
-        }
+    if (!std::exchange(world_matrix_known_, false)) {
+        return;
+    }
+    if (watched_) {
+        engine_.world().note_move(*this);
+    }
+    if (watched_below_) {
         for (Object* child : children_) {
             child->forget_world_matrix();
         }
+    } else if (!children_.empty()) {
+        engine_.world().note_unchecked_matrices();
     }
 }
 
 const Matrix& Object::world_matrix() const {
-    if (!world_matrix_known_) {
+    const std::uint64_t unchecked = engine_.world().unchecked_matrices();
+    if (world_matrix_known_ && checked_at_ == unchecked) {
+        return world_matrix_;
+    }
+    const Matrix* above = parent_ ? &parent_->world_matrix() : nullptr;
+    if (!world_matrix_known_ || (parent_ && parent_version_ != parent_->world_version_)) {
         Matrix local = glm::mat4_cast(rotation_);
         for (int axis = 0; axis < 3; ++axis) {
             local[axis] *= scale_[axis];
         }
         local[3] = {position_, 1};
-        world_matrix_ = parent_ ? parent_->world_matrix() * local : local;
+        world_matrix_ = above ? *above * local : local;
+        parent_version_ = parent_ ? parent_->world_version_ : 0;
         world_matrix_known_ = true;
+        ++world_version_;
     }
+    checked_at_ = unchecked;
     return world_matrix_;
 }
 

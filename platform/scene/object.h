@@ -231,6 +231,12 @@ private:
     Rotation rotation_{1, 0, 0, 0};
     Vec3 scale_{1};
     mutable Matrix world_matrix_{1};
+    /// Rises each time the world matrix is worked out, for the children to notice.
+    mutable std::uint64_t world_version_ = 0;
+    /// The parent's version that the world matrix was worked out from.
+    mutable std::uint64_t parent_version_ = 0;
+    /// The world's count of unchecked matrices when the matrix was last found good.
+    mutable std::uint64_t checked_at_ = 0;
     std::string name_;
     std::string tag_;
 };

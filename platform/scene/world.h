@@ -61,6 +61,11 @@ public:
     }
     void note_move(Object& object);
 
+    /// Rises whenever an object moves and leaves the world matrices below it to be checked
+    /// against their parents' when next asked for (see `Object::world_matrix`).
+    std::uint64_t unchecked_matrices() const { return unchecked_matrices_; }
+    void note_unchecked_matrices() { ++unchecked_matrices_; }
+
 private:
     struct Doom {
         AnyRef entity;
@@ -85,6 +90,7 @@ private:
     std::vector<Ref<Object>> moved_;
     std::uint64_t last_serial_ = 0;
     std::uint64_t revision_ = 0;
+    std::uint64_t unchecked_matrices_ = 1;
     int creation_depth_ = 0;  // how many showings are under way, one within another
 };
 

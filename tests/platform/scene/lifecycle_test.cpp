@@ -153,6 +153,41 @@ TEST(Lifecycle, ReparentingInPlaceKeepsTheWorldPose) {
     EXPECT_THROW(scene.object("Turned").set_parent(&dot), platform::Failure);
 }
 
+// A move leaves the matrices below to be worked out again when asked for, except where something
+// below is watched: those are listed as moved at once.
+TEST(Lifecycle, WhatLiesBelowAMovedObjectFollowsItAndWatchedOnesAreListed) {
+    ProbeScene scene{R"(<Object name="Arm">
+                          <Object name="Hand" at="10 0"><Object name="Finger" at="1 0"/></Object>
+                          <Object name="Elbow" at="0 5"><Object name="Wrist" at="0 1"/></Object>
+                        </Object>)"};
+    Object& arm = scene.object("Arm");
+    Object& finger = scene.object("Finger");
+    Object& wrist = scene.object("Wrist");
+    std::vector<Ref<Object>> moved;
+    const auto listed = [&] {
+        scene.engine().world().take_moved(moved);
+        std::vector<std::string> names;
+        for (const Ref<Object>& object : moved) {
+            names.push_back(object->name());
+        }
+        return names;
+    };
+    EXPECT_EQ(finger.world_position(), (Vec3{11, 0, 0}));
+    arm.set_position({0, 100, 0});
+    EXPECT_EQ(finger.world_position(), (Vec3{11, 100, 0}));
+
+    wrist.watch_moves();
+    EXPECT_EQ(wrist.world_position(), (Vec3{0, 106, 0}));
+    listed();
+    arm.set_position({0, 200, 0});
+    EXPECT_THAT(listed(), ElementsAre("Wrist"));
+    EXPECT_EQ(finger.world_position(), (Vec3{11, 200, 0})) << "beside a watched branch";
+    EXPECT_EQ(wrist.world_position(), (Vec3{0, 206, 0}));
+    scene.object("Hand").set_position({20, 0, 0});
+    EXPECT_EQ(finger.world_position(), (Vec3{21, 200, 0}));
+    EXPECT_THAT(listed(), testing::IsEmpty());
+}
+
 TEST(SceneLoads, BackgroundLoadWaitsWhileHeldAndKeepsPersistentObjects) {
     ProbeScene scene{R"(<Object name="Stays"/><Object name="Goes"/>)",
                      {{"scenes/Next.xml", R"(<Scene><Object name="New"/></Scene>)"}}};
