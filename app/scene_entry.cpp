@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <utility>
 
 #include "app/game.h"
 #include "platform/failure.h"
@@ -78,16 +77,12 @@ void enter_scene(Engine& engine, std::string_view name, float frame_time) {
 }
 
 void play_boot_while(Engine& engine, const std::function<bool()>& waiting) {
-    using Time = std::chrono::steady_clock;
-    constexpr float longest_frame_seconds = 0.1f;
     // Should the title never load, the window's opening is not waited for for ever.
     const double deadline = engine.time() + longest_boot_seconds;
-    for (Time::time_point last = Time::now(); engine.scene_index() == boot_index &&
-                                              engine.scene_has_started() &&
-                                              engine.time() < deadline && waiting();) {
-        const Time::time_point now = Time::now();
-        const std::chrono::duration<float> passed = now - std::exchange(last, now);
-        engine.run_frame(std::min(passed.count(), longest_frame_seconds));
+    auto last = std::chrono::steady_clock::now();
+    while (engine.scene_index() == boot_index && engine.scene_has_started() &&
+           engine.time() < deadline && waiting()) {
+        engine.run_frame(platform::Host::frame_seconds(last));
     }
 }
 

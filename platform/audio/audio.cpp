@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "platform/audio/audio_device.h"
@@ -19,7 +21,7 @@ Audio::Audio(Engine& engine) : engine_(engine) {}
 Audio::~Audio() = default;
 
 bool Audio::open_device() {
-    if (!device_) {
+    if (!std::exchange(searched_, true)) {
         device_ = AudioDevice::open();
         set_volume(volume_);
     }

@@ -17,7 +17,8 @@ public:
     explicit Audio(Engine& engine);
     ~Audio() override;
 
-    /// False, and silence, on a machine with no sound device.
+    /// False, and silence, on a machine with no sound device. The device is searched for once: the
+    /// launch opens it beside the window, and the host asks again.
     bool open_device();
     /// Holds every sound where it is, as when the window is minimised.
     void set_paused(bool paused);
@@ -52,6 +53,7 @@ private:
     Engine& engine_;
     TextMap<KnownSound> known_;
     std::unique_ptr<AudioDevice> device_;
+    bool searched_ = false;
     float volume_ = 1;
 };
 

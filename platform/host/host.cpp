@@ -20,7 +20,6 @@ namespace {
 using Time = std::chrono::steady_clock;
 
 constexpr auto frame_period = Time::duration{std::chrono::seconds{1}} / Host::frames_per_second;
-/// After a stall the game slows down rather than leaping ahead.
 constexpr float longest_frame_seconds = 0.1f;
 
 /// With no display SDL falls back on a driver that shows nothing, which only someone who asked for
@@ -50,6 +49,12 @@ std::string_view name_of_button(int button) {
 }
 
 }  // namespace
+
+float Host::frame_seconds(Time::time_point& last) {
+    const Time::time_point now = Time::now();
+    const std::chrono::duration<float> passed = now - std::exchange(last, now);
+    return std::min(passed.count(), longest_frame_seconds);
+}
 
 Host::Host(const std::string& title)
     : font_search_(alongside([] { Typesetter{}.lay_out("A", {}); })), window_(on_a_display(title)) {
@@ -84,9 +89,7 @@ void Host::run(Engine& engine) {
         }
         sleep_while_minimised(engine);
 
-        const Time::time_point now = Time::now();
-        const std::chrono::duration<float> passed = now - std::exchange(last, now);
-        engine.run_frame(std::min(passed.count(), longest_frame_seconds));
+        engine.run_frame(frame_seconds(last));
         obey_cursor_requests(engine.system<Input>());
         const bool was_shown = std::exchange(shown, engine.scene_has_started());
         if (shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -15,6 +16,10 @@ namespace platform {
 class Host {
 public:
     static constexpr int frames_per_second = 60;
+
+    /// The time from `last` until now, which becomes the new `last`, as a frame is given it: after
+    /// a stall the game slows down rather than leaping ahead.
+    static float frame_seconds(std::chrono::steady_clock::time_point& last);
 
     /// Having no display is a failure.
     explicit Host(const std::string& title);

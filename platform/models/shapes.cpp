@@ -154,8 +154,8 @@ private:
         }
 
         // Corners at one place share a vertex where their normals agree; vertices are numbered in
-        // the order in which they are first met.
-        // A place's run of corners has room for as many vertices as it has corners.
+        // the order in which they are first met. A place's run of corners has room for as many
+        // vertices as it has corners.
         struct Shared {
             Place normal;
             std::uint32_t index;
