@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/models/baked_model.h"
 #include "platform/models/model_element.h"
 #include "platform/models/shape_element.h"
 #include "platform/models/shapes.h"
+#include "platform/resources/resources.h"
 
 namespace platform {
 namespace {
@@ -235,8 +237,20 @@ std::size_t ModelData::triangle_count() const {
     return count;
 }
 
+ModelData read_model(const ModelElement& source) {
+    return ModelReader{}.read(source);
+}
+
 ModelData load_model(const Resources& resources, std::string_view path) {
-    return ModelReader{}.read(load_model_elements(resources, path));
+    const ModelElement source = load_model_elements(resources, path);
+    // The bake leaves each model worked out among the assets. One whose file has changed since,
+    // or that a folder of changes replaces, is built again.
+    if (const ResourceFile* baked = resources.find(fmt::format("models/{}.model", path))) {
+        if (std::optional<ModelData> model = unbake_model(baked->read(), fingerprint_of(source))) {
+            return std::move(*model);
+        }
+    }
+    return read_model(source);
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class ModelElement;
+
 /// A piece of a model that moves as one.
 struct ModelPart {
     std::string name;
@@ -34,7 +36,11 @@ struct ModelData {
     std::size_t triangle_count() const;
 };
 
-/// Reads "models/PATH.xml", as docs/models.md describes it. A failure names the file and line.
+/// Reads "models/PATH.xml", as docs/models.md describes it, or what the bake made of it. A failure
+/// names the file and line.
 ModelData load_model(const Resources& resources, std::string_view path);
+
+/// Builds a model from its file's elements (`load_model_elements`).
+ModelData read_model(const ModelElement& source);
 
 }  // namespace platform

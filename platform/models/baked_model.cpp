@@ -1,0 +1,248 @@
+#include "platform/models/baked_model.h"
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/models/model_element.h"
+
+namespace platform {
+
+namespace {
+
+/// Changes with the edition of the form, or with the layout of what is copied as it lies, so that a
+/// file of another kind is passed over.
+constexpr std::uint64_t edition = 1;
+constexpr std::uint64_t kind = edition << 32 | sizeof(MeshVertex) << 24 | sizeof(FaceRun) << 16 |
+                               sizeof(ClipKey) << 8 | sizeof(PartPose);
+static_assert(std::max({sizeof(MeshVertex), sizeof(FaceRun), sizeof(ClipKey), sizeof(PartPose)}) <
+              256);
+
+template <class T>
+concept Plain = std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>;
+
+class Writer {
+public:
+    template <Plain T>
+    void put(const T& value) {
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void put(bool flag) { put(static_cast<std::uint8_t>(flag)); }
+    void put(std::string_view text) {
+        put(static_cast<std::uint64_t>(text.size()));
+        bytes_.append(text);
+    }
+    template <Plain T>
+    void put(const std::vector<T>& values) {
+        put(static_cast<std::uint64_t>(values.size()));
+        bytes_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    }
+
+    std::string take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+/// Reads what `Writer` wrote. Running out of bytes, or a count that cannot be, spoils the reading.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : left_(bytes) {}
+
+    bool good() const { return good_; }
+    bool at_end() const { return left_.empty(); }
+
+    template <Plain T>
+    void get(T& value) {
+        value = T{};
+        if (const std::string_view bytes = take(sizeof value); !bytes.empty()) {
+            std::memcpy(&value, bytes.data(), bytes.size());
+        }
+    }
+    void get(bool& flag) {
+        std::uint8_t byte = 0;
+        get(byte);
+        good_ = good_ && byte <= 1;
+        flag = byte == 1;
+    }
+    void get(std::string& text) { text = take(count(1)); }
+    template <Plain T>
+    void get(std::vector<T>& values) {
+        const std::uint64_t size = count(sizeof(T));
+        const std::string_view bytes = take(size * sizeof(T));
+        values.resize(bytes.size() / sizeof(T));
+        if (!bytes.empty()) {
+            std::memcpy(values.data(), bytes.data(), bytes.size());
+        }
+    }
+    /// A count of things of the given size, which cannot be more than the bytes left hold.
+    std::uint64_t count(std::size_t each) {
+        std::uint64_t value = 0;
+        get(value);
+        if (value > left_.size() / each) {
+            good_ = false;
+            return 0;
+        }
+        return value;
+    }
+
+private:
+    /// The next `size` bytes, or none once the reading has gone wrong.
+    std::string_view take(std::size_t size) {
+        if (!good_ || size > left_.size()) {
+            good_ = false;
+            return {};
+        }
+        const std::string_view taken = left_.substr(0, size);
+        left_.remove_prefix(size);
+        return taken;
+    }
+
+    std::string_view left_;
+    bool good_ = true;
+};
+
+constexpr std::uint64_t fnv_start = 14695981039346656037u;
+constexpr std::uint64_t fnv_prime = 1099511628211u;
+
+void mix_in(std::uint64_t& hash, std::string_view text) {
+    for (const char letter : text) {
+        hash = (hash ^ static_cast<unsigned char>(letter)) * fnv_prime;
+    }
+    // A separator that no text holds, so that "ab" "c" differs from "a" "bc".
+    hash = (hash ^ 0x100u) * fnv_prime;
+}
+
+void mix_in(std::uint64_t& hash, const ModelElement& element) {
+    mix_in(hash, element.name);
+    for (const auto& [attribute, value] : element.attributes) {
+        mix_in(hash, attribute);
+        mix_in(hash, value);
+    }
+    mix_in(hash, "{");
+    for (const ModelElement& child : element.children) {
+        mix_in(hash, child);
+    }
+    mix_in(hash, "}");
+}
+
+/// Whether a model read back could have come from a bake: every reference lands within it.
+bool holds_together(const ModelData& model) {
+    for (std::size_t index = 0; index < model.parts.size(); ++index) {
+        const ModelPart& part = model.parts[index];
+        const MeshData& mesh = part.mesh;
+        const bool parent_before = index == 0 ? part.parent == -1
+                                              : part.parent >= 0 &&
+                                                    part.parent < std::ssize(model.parts) &&
+                                                    static_cast<std::size_t>(part.parent) < index;
+        const bool corners_within = std::ranges::all_of(
+            mesh.indices, [&](std::uint32_t corner) { return corner < mesh.vertices.size(); });
+        const bool runs_within = std::ranges::all_of(mesh.runs, [&](const FaceRun& run) {
+            unsigned char flat = 0;
+            std::memcpy(&flat, &run.flat, 1);
+            return flat <= 1 && run.first <= mesh.indices.size() &&
+                   run.count <= mesh.indices.size() - run.first;
+        });
+        if (!parent_before || mesh.indices.size() % 3 != 0 || !corners_within || !runs_within) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t fingerprint_of(const ModelElement& source) {
+    std::uint64_t hash = fnv_start;
+    mix_in(hash, source);
+    return hash;
+}
+
+std::string bake_model(const ModelData& model, std::uint64_t fingerprint) {
+    Writer out;
+    out.put(kind);
+    out.put(fingerprint);
+    out.put(static_cast<std::uint64_t>(model.parts.size()));
+    for (const ModelPart& part : model.parts) {
+        out.put(part.name);
+        out.put(part.parent);
+        out.put(part.rest);
+        out.put(part.mesh.vertices);
+        out.put(part.mesh.indices);
+        out.put(part.mesh.bounds);
+        out.put(part.mesh.runs);
+        out.put(part.hidden);
+    }
+    out.put(static_cast<std::uint64_t>(model.clips.size()));
+    for (const Clip& clip : model.clips) {
+        out.put(clip.name);
+        out.put(clip.length);
+        out.put(clip.loop);
+        out.put(clip.fade);
+        out.put(static_cast<std::uint64_t>(clip.tracks.size()));
+        for (const ClipTrack& track : clip.tracks) {
+            out.put(track.part);
+            out.put(track.keys);
+            for (const bool flag : {track.moves, track.turns, track.scales, track.optional}) {
+                out.put(flag);
+            }
+        }
+        out.put(static_cast<std::uint64_t>(clip.events.size()));
+        for (const ClipEvent& event : clip.events) {
+            out.put(event.time);
+            out.put(event.handler);
+        }
+    }
+    return out.take();
+}
+
+std::optional<ModelData> unbake_model(std::string_view bytes, std::uint64_t fingerprint) {
+    Reader in{bytes};
+    std::uint64_t its_kind = 0;
+    std::uint64_t its_fingerprint = 0;
+    in.get(its_kind);
+    in.get(its_fingerprint);
+    if (its_kind != kind || its_fingerprint != fingerprint) {
+        return std::nullopt;
+    }
+    // The smallest part and clip take at least a count of bytes each.
+    constexpr std::size_t least_size = sizeof(std::uint64_t);
+    ModelData model;
+    model.parts.resize(in.count(least_size));
+    for (ModelPart& part : model.parts) {
+        in.get(part.name);
+        in.get(part.parent);
+        in.get(part.rest);
+        in.get(part.mesh.vertices);
+        in.get(part.mesh.indices);
+        in.get(part.mesh.bounds);
+        in.get(part.mesh.runs);
+        in.get(part.hidden);
+    }
+    model.clips.resize(in.count(least_size));
+    for (Clip& clip : model.clips) {
+        in.get(clip.name);
+        in.get(clip.length);
+        in.get(clip.loop);
+        in.get(clip.fade);
+        clip.tracks.resize(in.count(least_size));
+        for (ClipTrack& track : clip.tracks) {
+            in.get(track.part);
+            in.get(track.keys);
+            for (bool* flag : {&track.moves, &track.turns, &track.scales, &track.optional}) {
+                in.get(*flag);
+            }
+        }
+        clip.events.resize(in.count(least_size));
+        for (ClipEvent& event : clip.events) {
+            in.get(event.time);
+            in.get(event.handler);
+        }
+    }
+    if (!in.good() || !in.at_end() || !holds_together(model)) {
+        return std::nullopt;
+    }
+    return model;
+}
+
+}  // namespace platform
