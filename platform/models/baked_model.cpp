@@ -28,6 +28,10 @@ public:
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
     void put(bool flag) { put(static_cast<std::uint8_t>(flag)); }
+    template <class T>
+    void field(const T& value) {
+        put(value);
+    }
     void put(std::string_view text) {
         put(static_cast<std::uint64_t>(text.size()));
         bytes_.append(text);
@@ -36,6 +40,12 @@ public:
     void put(const std::vector<T>& values) {
         put(static_cast<std::uint64_t>(values.size()));
         bytes_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    }
+
+    /// Writes how many a list of records holds; `transfer` writes the records.
+    template <class T>
+    void list(const std::vector<T>& records) {
+        put(static_cast<std::uint64_t>(records.size()));
     }
 
     std::string take() { return std::move(bytes_); }
@@ -66,6 +76,10 @@ public:
         flag = byte == 1;
     }
     void get(std::string& text) { text = take(count(1)); }
+    template <class T>
+    void field(T& value) {
+        get(value);
+    }
     template <Plain T>
     void get(std::vector<T>& values) {
         const std::uint64_t size = count(sizeof(T));
@@ -84,6 +98,12 @@ public:
             return 0;
         }
         return value;
+    }
+    /// Makes room for as many records as the list holds; `transfer` reads the records.
+    template <class T>
+    void list(std::vector<T>& records) {
+        // Each record takes at least a count's bytes.
+        records.resize(count(sizeof(std::uint64_t)));
     }
 
 private:
@@ -150,6 +170,29 @@ bool holds_together(const ModelData& model) {
     return true;
 }
 
+/// The form of a baked model, for a `Writer` with a model to write or a `Reader` with one to fill.
+template <class Archive, class Model>
+void transfer(Archive& archive, Model& model) {
+    const auto fields = [&](auto&... each) { (archive.field(each), ...); };
+    archive.list(model.parts);
+    for (auto& part : model.parts) {
+        fields(part.name, part.parent, part.rest, part.mesh.vertices, part.mesh.indices,
+               part.mesh.bounds, part.mesh.runs, part.hidden);
+    }
+    archive.list(model.clips);
+    for (auto& clip : model.clips) {
+        fields(clip.name, clip.length, clip.loop, clip.fade);
+        archive.list(clip.tracks);
+        for (auto& track : clip.tracks) {
+            fields(track.part, track.keys, track.moves, track.turns, track.scales, track.optional);
+        }
+        archive.list(clip.events);
+        for (auto& event : clip.events) {
+            fields(event.time, event.handler);
+        }
+    }
+}
+
 }  // namespace
 
 std::uint64_t fingerprint_of(const ModelElement& source) {
@@ -162,37 +205,7 @@ std::string bake_model(const ModelData& model, std::uint64_t fingerprint) {
     Writer out;
     out.put(kind);
     out.put(fingerprint);
-    out.put(static_cast<std::uint64_t>(model.parts.size()));
-    for (const ModelPart& part : model.parts) {
-        out.put(part.name);
-        out.put(part.parent);
-        out.put(part.rest);
-        out.put(part.mesh.vertices);
-        out.put(part.mesh.indices);
-        out.put(part.mesh.bounds);
-        out.put(part.mesh.runs);
-        out.put(part.hidden);
-    }
-    out.put(static_cast<std::uint64_t>(model.clips.size()));
-    for (const Clip& clip : model.clips) {
-        out.put(clip.name);
-        out.put(clip.length);
-        out.put(clip.loop);
-        out.put(clip.fade);
-        out.put(static_cast<std::uint64_t>(clip.tracks.size()));
-        for (const ClipTrack& track : clip.tracks) {
-            out.put(track.part);
-            out.put(track.keys);
-            for (const bool flag : {track.moves, track.turns, track.scales, track.optional}) {
-                out.put(flag);
-            }
-        }
-        out.put(static_cast<std::uint64_t>(clip.events.size()));
-        for (const ClipEvent& event : clip.events) {
-            out.put(event.time);
-            out.put(event.handler);
-        }
-    }
+    transfer(out, model);
     return out.take();
 }
 
@@ -205,40 +218,8 @@ std::optional<ModelData> unbake_model(std::string_view bytes, std::uint64_t fing
     if (its_kind != kind || its_fingerprint != fingerprint) {
         return std::nullopt;
     }
-    // The smallest part and clip take at least a count of bytes each.
-    constexpr std::size_t least_size = sizeof(std::uint64_t);
     ModelData model;
-    model.parts.resize(in.count(least_size));
-    for (ModelPart& part : model.parts) {
-        in.get(part.name);
-        in.get(part.parent);
-        in.get(part.rest);
-        in.get(part.mesh.vertices);
-        in.get(part.mesh.indices);
-        in.get(part.mesh.bounds);
-        in.get(part.mesh.runs);
-        in.get(part.hidden);
-    }
-    model.clips.resize(in.count(least_size));
-    for (Clip& clip : model.clips) {
-        in.get(clip.name);
-        in.get(clip.length);
-        in.get(clip.loop);
-        in.get(clip.fade);
-        clip.tracks.resize(in.count(least_size));
-        for (ClipTrack& track : clip.tracks) {
-            in.get(track.part);
-            in.get(track.keys);
-            for (bool* flag : {&track.moves, &track.turns, &track.scales, &track.optional}) {
-                in.get(*flag);
-            }
-        }
-        clip.events.resize(in.count(least_size));
-        for (ClipEvent& event : clip.events) {
-            in.get(event.time);
-            in.get(event.handler);
-        }
-    }
+    transfer(in, model);
     if (!in.good() || !in.at_end() || !holds_together(model)) {
         return std::nullopt;
     }
