@@ -154,12 +154,15 @@ platform::Picture& Slot_machine::on_the_line(int reel) {
 }
 
 // A spin pressed while the reels turn may come too late for planting, and chance alone may line up
-// three alike in a lost one. The line must never belie the outcome.
+// three alike in a lost one. The line must never belie the outcome. A reel that stops while others
+// turn is left as drawn: the line is judged once they all stand.
 void Slot_machine::make_line_agree(int reel) {
     platform::Picture& shown = on_the_line(reel);
+    const auto stands = [this](int other) { return status(other) == SpinStatus::Stop; };
     if (BingGobool) {
         shown = SimbolImageSet_1.at(winning_symbol() - 1);
-    } else if (on_the_line(0) == on_the_line(1) && on_the_line(1) == on_the_line(2)) {
+    } else if (stands(0) && stands(1) && stands(2) && on_the_line(0) == on_the_line(1) &&
+               on_the_line(1) == on_the_line(2)) {
         shown = SimbolImageSet_1.at(shown == SimbolImageSet_1.front() ? 1 : 0);
     }
 }

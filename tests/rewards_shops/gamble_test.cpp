@@ -75,7 +75,9 @@ TEST(Gamble, ALossCostsTheBetAndNeverLooksLikeAWin) {
     game.wait(2);
     EXPECT_TRUE(game.shows("19000"));
     EXPECT_FALSE(game.shows("Gamble_Win"));
-    EXPECT_THAT(game.row(), testing::Not(Each("gamble/symbol_4")));
+    // Only the reel that stops last is changed, and only as far as the line needs.
+    EXPECT_THAT(game.row(), testing::ElementsAre("gamble/symbol_4", "gamble/symbol_4",
+                                                 testing::Ne("gamble/symbol_4")));
 }
 
 TEST(Gamble, ALatePressDrawsAgainAndSettlesOnce) {
