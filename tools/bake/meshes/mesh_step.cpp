@@ -30,9 +30,10 @@ bool holds_only_clips(const ModelElement& source) {
 
 std::vector<Job> model_mesh_jobs(const std::filesystem::path& data_folder) {
     const std::filesystem::path models = data_folder / "models";
+    const std::vector<std::filesystem::path> files = find_sources(models, ".xml");
     // A model may include any other file, and its surfaces follow the code that builds them.
     Fingerprint everything;
-    for (const std::filesystem::path& file : find_sources(models, ".xml")) {
+    for (const std::filesystem::path& file : files) {
         everything.add(resource_path(file, models)).add_file(file);
     }
     const std::filesystem::path platform = data_folder.parent_path() / "platform";
@@ -40,18 +41,21 @@ std::vector<Job> model_mesh_jobs(const std::filesystem::path& data_folder) {
         everything.add_file(file);
     }
     everything.add_file(platform / "math.h").add_file(platform / "math.cpp");
-    const auto resources = std::make_shared<Resources>(std::vector{data_folder});
+    const Resources resources{std::vector{data_folder}};
     std::vector<Job> jobs;
-    for (const std::filesystem::path& file : find_sources(models, ".xml")) {
+    for (const std::filesystem::path& file : files) {
         const std::string path = resource_path(file, models);
-        if (is_shared(path) || holds_only_clips(load_model_elements(*resources, path))) {
+        if (is_shared(path)) {
+            continue;
+        }
+        auto source = std::make_shared<const ModelElement>(load_model_elements(resources, path));
+        if (holds_only_clips(*source)) {
             continue;
         }
         jobs.push_back({file, "models/" + path + ".model", everything, std::nullopt,
-                        [=](const std::filesystem::path& output) {
-                            const ModelElement source = load_model_elements(*resources, path);
+                        [source](const std::filesystem::path& output) {
                             write_file(output,
-                                       bake_model(read_model(source), fingerprint_of(source)));
+                                       bake_model(read_model(*source), fingerprint_of(*source)));
                         }});
     }
     return jobs;
