@@ -11,12 +11,13 @@ namespace platform {
 namespace {
 
 /// Changes with the edition of the form, or with the layout of what is copied as it lies, so that a
-/// file of another kind is passed over.
-constexpr std::uint64_t edition = 1;
-constexpr std::uint64_t kind = edition << 32 | sizeof(MeshVertex) << 24 | sizeof(FaceRun) << 16 |
+/// file of another kind is passed over. What is copied as it lies has no padding, whose bytes would
+/// make two bakes of one model differ.
+constexpr std::uint64_t edition = 2;
+constexpr std::uint64_t kind = edition << 32 | sizeof(MeshVertex) << 24 | sizeof(MeshBounds) << 16 |
                                sizeof(ClipKey) << 8 | sizeof(PartPose);
-static_assert(std::max({sizeof(MeshVertex), sizeof(FaceRun), sizeof(ClipKey), sizeof(PartPose)}) <
-              256);
+static_assert(std::max({sizeof(MeshVertex), sizeof(MeshBounds), sizeof(ClipKey),
+                        sizeof(PartPose)}) < 256);
 
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>;
@@ -158,10 +159,7 @@ bool holds_together(const ModelData& model) {
         const bool corners_within = std::ranges::all_of(
             mesh.indices, [&](std::uint32_t corner) { return corner < mesh.vertices.size(); });
         const bool runs_within = std::ranges::all_of(mesh.runs, [&](const FaceRun& run) {
-            unsigned char flat = 0;
-            std::memcpy(&flat, &run.flat, 1);
-            return flat <= 1 && run.first <= mesh.indices.size() &&
-                   run.count <= mesh.indices.size() - run.first;
+            return run.first <= mesh.indices.size() && run.count <= mesh.indices.size() - run.first;
         });
         if (!parent_before || mesh.indices.size() % 3 != 0 || !corners_within || !runs_within) {
             return false;
@@ -177,7 +175,12 @@ void transfer(Archive& archive, Model& model) {
     archive.list(model.parts);
     for (auto& part : model.parts) {
         fields(part.name, part.parent, part.rest, part.mesh.vertices, part.mesh.indices,
-               part.mesh.bounds, part.mesh.runs, part.hidden);
+               part.mesh.bounds, part.hidden);
+        // Field by field, as a run has padding.
+        archive.list(part.mesh.runs);
+        for (auto& run : part.mesh.runs) {
+            fields(run.first, run.count, run.bounds, run.flat);
+        }
     }
     archive.list(model.clips);
     for (auto& clip : model.clips) {

@@ -47,6 +47,8 @@ TEST(BakedModel, ASpoiltFileIsNotRead) {
     ModelData model = read_model(source);
     const std::string bytes = bake_model(model, fingerprint);
     ASSERT_TRUE(unbake_model(bytes, fingerprint));
+    EXPECT_EQ(bake_model(read_model(source), fingerprint), bytes)
+        << "a model bakes alike each time";
     EXPECT_FALSE(unbake_model(bytes, fingerprint + 1));
 
     // Cut short anywhere, or with a byte too many.
