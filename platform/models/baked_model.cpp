@@ -13,11 +13,13 @@ namespace {
 /// Changes with the edition of the form, or with the layout of what is copied as it lies, so that a
 /// file of another kind is passed over. What is copied as it lies has no padding, whose bytes would
 /// make two bakes of one model differ.
-constexpr std::uint64_t edition = 2;
+constexpr std::uint64_t edition = 3;
 constexpr std::uint64_t kind = edition << 32 | sizeof(MeshVertex) << 24 | sizeof(MeshBounds) << 16 |
                                sizeof(ClipKey) << 8 | sizeof(PartPose);
 static_assert(std::max({sizeof(MeshVertex), sizeof(MeshBounds), sizeof(ClipKey),
                         sizeof(PartPose)}) < 256);
+static_assert(sizeof(OutlineCorner) == 7 * sizeof(float) &&
+              sizeof(OutlineSide) == 4 * sizeof(std::uint32_t));
 
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>;
@@ -161,7 +163,19 @@ bool holds_together(const ModelData& model) {
         const bool runs_within = std::ranges::all_of(mesh.runs, [&](const FaceRun& run) {
             return run.first <= mesh.indices.size() && run.count <= mesh.indices.size() - run.first;
         });
-        if (!parent_before || mesh.indices.size() % 3 != 0 || !corners_within || !runs_within) {
+        const MeshOutline& outline = mesh.outline;
+        const std::size_t places = outline.corners.size() / 2;
+        const auto place = [places](std::uint32_t index) { return index < places; };
+        const bool outline_within =
+            outline.corners.size() % 2 == 0 &&
+            std::ranges::all_of(outline.triangles,
+                                [&](const auto& corners) { return std::ranges::all_of(corners, place); }) &&
+            std::ranges::all_of(outline.sides, [&](const OutlineSide& side) {
+                return place(side.from) && place(side.to) && side.left < outline.triangles.size() &&
+                       side.right < outline.triangles.size();
+            });
+        if (!parent_before || mesh.indices.size() % 3 != 0 || !corners_within || !runs_within ||
+            !outline_within) {
             return false;
         }
     }
@@ -181,6 +195,7 @@ void transfer(Archive& archive, Model& model) {
         for (auto& run : part.mesh.runs) {
             fields(run.first, run.count, run.bounds, run.flat);
         }
+        fields(part.mesh.outline.corners, part.mesh.outline.triangles, part.mesh.outline.sides);
     }
     archive.list(model.clips);
     for (auto& clip : model.clips) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace platform {
 
@@ -106,6 +108,88 @@ void MeshData::find_shading() {
             part.count += 3;
         }
         runs.push_back(part);
+    }
+}
+
+void MeshData::find_outline() {
+    outline = {};
+    // Places are shared by sorting the outlined corners by where they lie.
+    const auto outlined = [this](std::uint32_t vertex) {
+        return vertices[vertex].outline_normal != Vec3{0};
+    };
+    const auto before = [this](std::uint32_t one, std::uint32_t other) {
+        const Vec3& a = vertices[one].position;
+        const Vec3& b = vertices[other].position;
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    };
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t vertex = 0; vertex < vertices.size(); ++vertex) {
+        if (outlined(vertex)) {
+            order.push_back(vertex);
+        }
+    }
+    std::ranges::sort(order, before);
+    constexpr std::uint32_t no_place = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> place_of(vertices.size(), no_place);
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        const MeshVertex& vertex = vertices[order[index]];
+        if (index == 0 || before(order[index - 1], order[index])) {
+            outline.corners.push_back({vertex.position, vertex.outline_normal, 0});
+            outline.corners.push_back({vertex.position, vertex.outline_normal, 1});
+        }
+        place_of[order[index]] = static_cast<std::uint32_t>(outline.corners.size() / 2 - 1);
+    }
+
+    // Each side as each of its triangles runs along it, found by sorting.
+    struct Half {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        bool forward = false;
+        std::uint32_t triangle = 0;
+    };
+    std::vector<Half> halves;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::array places{place_of[indices[first]], place_of[indices[first + 1]],
+                                place_of[indices[first + 2]]};
+        // A triangle squeezed to a line has two halves of one side, which cancel.
+        if (std::ranges::find(places, no_place) != places.end() || places[0] == places[1] ||
+            places[1] == places[2] || places[2] == places[0]) {
+            continue;
+        }
+        const auto triangle = static_cast<std::uint32_t>(outline.triangles.size());
+        outline.triangles.push_back(places);
+        for (const int corner : {0, 1, 2}) {
+            const std::uint32_t from = places[corner];
+            const std::uint32_t to = places[(corner + 1) % 3];
+            halves.push_back({std::min(from, to), std::max(from, to), from < to, triangle});
+        }
+    }
+    std::ranges::sort(halves, [](const Half& one, const Half& other) {
+        return std::tie(one.low, one.high, one.forward, one.triangle) <
+               std::tie(other.low, other.high, other.forward, other.triangle);
+    });
+    // A side that some triangles run along one way and the others the other way joins them in
+    // pairs; any other leaves the surface open.
+    for (std::size_t start = 0; start < halves.size();) {
+        std::size_t end = start;
+        while (end < halves.size() && halves[end].low == halves[start].low &&
+               halves[end].high == halves[start].high) {
+            ++end;
+        }
+        const std::size_t backward = static_cast<std::size_t>(
+            std::ranges::count(halves.begin() + static_cast<std::ptrdiff_t>(start),
+                               halves.begin() + static_cast<std::ptrdiff_t>(end), false,
+                               &Half::forward));
+        if (2 * backward != end - start) {
+            outline = {};
+            return;
+        }
+        for (std::size_t pair = 0; pair < backward; ++pair) {
+            outline.sides.push_back({halves[start].low, halves[start].high,
+                                     halves[start + backward + pair].triangle,
+                                     halves[start + pair].triangle});
+        }
+        start = end;
     }
 }
 

@@ -109,6 +109,7 @@ public:
         root.refuse_unread();
         for (ModelPart& part : model_.parts) {
             part.mesh.find_shading();
+            part.mesh.find_outline();
         }
         return std::move(model_);
     }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -170,22 +171,42 @@ flat in vec3 own_light;
 out vec4 pixel;
 void main() { pixel = vec4(min(color.rgb + own_light, 1.0) * color.a, color.a); })";
 
-constexpr const char* hull_vertex_source = R"(
+/// Grows the outline's corners across the screen, by `grown` canvas pixels at the outline's width
+/// `width`.
+constexpr const char* outline_vertex_source = R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec3 outline_normal;
+layout(location = 4) in float outer;
 uniform mat4 projection;
 uniform mat3 facing;
-uniform vec2 width_and_widening;
+uniform vec3 widths;
+uniform float depth_push;
 const float hairline = 1.0;
 const float bold_stroke = 5.0;
 void main() {
     vec4 point = projection * vec4(position, 1.0);
     vec3 turned = facing * outline_normal;
     vec2 outward = turned.xy / max(max(length(turned.xy), 0.5 * length(turned)), 1e-12);
-    float width = clamp(width_and_widening.x / abs(point.w), hairline, bold_stroke);
-    point.xy += outward * length(outline_normal) * (width + width_and_widening.y) * point.w;
+    float width = clamp(widths.x / abs(point.w), hairline, bold_stroke);
+    point.xy += outward * length(outline_normal) * (GROWN) * point.w;
+    point.z += depth_push;
     gl_Position = canvas_to_clip(point);
 })";
+
+/// A hull grows all over; `widths` are the outline's width and how much wider it is drawn.
+constexpr const char* hull_grown = "width + widths.y";
+/// A strip grows from just within the figure's edge, half a pixel under its body, or for a rim
+/// (`widths.z` 1) from the outline's edge.
+constexpr const char* strip_grown = "outer > 0.5 ? width + widths.y : widths.z * width - 0.5";
+
+std::string outline_vertex(std::string_view grown) {
+    std::string source = outline_vertex_source;
+    const std::string_view mark = "GROWN";
+    source.replace(source.find(mark), mark.size(), grown);
+    return source;
+}
+
+constexpr float strip_depth_pixels = 4;
 
 constexpr const char* hull_fragment_source = R"(
 uniform vec4 tint;
@@ -201,6 +222,32 @@ bool needs_rim(const MeshItem* item) {
     constexpr float finest_with_rim = 2;
     const float distance = (item->projection * glm::vec4{item->mesh->bounds.centre(), 1}).w;
     return distance <= 1 || item->outline >= finest_with_rim * distance;
+}
+
+/// How far back a strip is set, so that, like a hull's back, it shows beside what it sits in only
+/// where it stands out clearly: the figure's edge taken this many of the screen's pixels further
+/// from the viewer, as added to a corner's depth before it is divided by its w.
+float strip_depth_push(const Matrix& projection, float pixels) {
+    const glm::vec4 across = glm::row(projection, 0);
+    const glm::vec4 up = glm::row(projection, 1);
+    const glm::vec4 depth = glm::row(projection, 2);
+    const glm::vec4 distance = glm::row(projection, 3);
+    const float pixels_per_unit = glm::length(Vec3{across});
+    const Vec3 distance_axis{distance};
+    if (pixels_per_unit <= 0) {
+        return 0;
+    }
+    if (glm::length(distance_axis) <= 1e-6f * pixels_per_unit) {
+        // Seen straight on: push along the line of sight.
+        const Vec3 sight = glm::normalize(glm::cross(Vec3{across}, Vec3{up}));
+        return pixels / pixels_per_unit * std::abs(glm::dot(Vec3{depth}, sight));
+    }
+    // In perspective: move away from the eye by a share of the way to it, which keeps the place
+    // on the screen and adds the same to each depth before the division.
+    const glm::mat3 axes = glm::transpose(glm::mat3{Vec3{across}, Vec3{up}, distance_axis});
+    const Vec3 eye = -glm::inverse(axes) * Vec3{across.w, up.w, distance.w};
+    const float share = pixels * glm::length(distance_axis) / pixels_per_unit;
+    return share * std::abs(glm::dot(depth, glm::vec4{eye, 1})) / (1 + share);
 }
 
 bool light_alike(const Lighting& one, const Lighting& other) {
@@ -262,17 +309,7 @@ void MeshPainter::Pass::draw(const MeshItem& item, Color tint) const {
 }
 
 void MeshPainter::Pass::draw(const MeshItem& item, Color tint, FaceRun run) const {
-    // Normals turn by the cofactors, which unlike the inverse exist for a flattened mesh too.
-    const glm::mat3& axes = item.facing;
-    const float volume = glm::determinant(axes);
-    glm::mat3 normals{glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
-                      glm::cross(axes[0], axes[1])};
-    normals *= volume < 0 ? -1.0f : 1.0f;
-    glFrontFace(volume < 0 ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(projection, 1, GL_FALSE, glm::value_ptr(item.projection));
-    glUniformMatrix3fv(facing, 1, GL_FALSE, glm::value_ptr(normals));
-    glUniform4f(color, tint.r, tint.g, tint.b, std::min(tint.a, 1.0f));
-
+    place(item, tint);
     // Meshes are small enough to be read straight from memory, which leaves nothing to release.
     const MeshVertex& first = item.mesh->vertices.front();
     constexpr GLsizei stride = sizeof(MeshVertex);
@@ -286,9 +323,39 @@ void MeshPainter::Pass::draw(const MeshItem& item, Color tint, FaceRun run) cons
                         item.mesh->indices.data() + run.first);
 }
 
+void MeshPainter::Pass::draw_strips(const MeshItem& item, Color tint,
+                                    std::span<const std::uint32_t> corners) const {
+    place(item, tint);
+    // Every attribute is read, though only the place, the outline's normal and `outer` are used.
+    const std::vector<OutlineCorner>& all = item.mesh->outline.corners;
+    constexpr GLsizei stride = sizeof(OutlineCorner);
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, stride, &all.front().position);
+    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, stride, &all.front().position);
+    glVertexAttribPointer(outline_normal, 3, GL_FLOAT, GL_FALSE, stride,
+                          &all.front().outline_normal);
+    glVertexAttribPointer(rgba, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &all.front().position);
+    glVertexAttribPointer(glow, 1, GL_FLOAT, GL_FALSE, stride, &all.front().outer);
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(all.size() - 1),
+                        static_cast<GLsizei>(corners.size()), GL_UNSIGNED_INT, corners.data());
+}
+
+void MeshPainter::Pass::place(const MeshItem& item, Color tint) const {
+    // Normals turn by the cofactors, which unlike the inverse exist for a flattened mesh too.
+    const glm::mat3& axes = item.facing;
+    const float volume = glm::determinant(axes);
+    glm::mat3 normals{glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                      glm::cross(axes[0], axes[1])};
+    normals *= volume < 0 ? -1.0f : 1.0f;
+    glFrontFace(volume < 0 ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(projection, 1, GL_FALSE, glm::value_ptr(item.projection));
+    glUniformMatrix3fv(facing, 1, GL_FALSE, glm::value_ptr(normals));
+    glUniform4f(color, tint.r, tint.g, tint.b, std::min(tint.a, 1.0f));
+}
+
 MeshPainter::MeshPainter()
     : body_(body_vertex_source, body_fragment_source),
-      hull_(hull_vertex_source, hull_fragment_source) {
+      hull_(outline_vertex(hull_grown), hull_fragment_source),
+      strip_(outline_vertex(strip_grown), hull_fragment_source) {
     const Shader& shader = body_.shader;
     shader.use();
     glUniform3fv(shader.uniform("to_lamp"), 1, glm::value_ptr(toon::to_lamp));
@@ -363,6 +430,7 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+    find_strips(meshes);
 
     const bool fading = std::ranges::any_of(meshes, is_see_through);
     if (fading) {
@@ -378,10 +446,8 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
     if (!fading) {
         // A half-clear rim smooths the outline's steps for far less than multisampling costs.
         constexpr float rim_pixels = 0.55f;
-        std::vector<const MeshItem*> rimmed;
-        std::ranges::copy_if(meshes, std::back_inserter(rimmed), needs_rim);
         glEnable(GL_BLEND);
-        draw_hulls(rimmed, rim_pixels / pixel_scale, 0.5f);
+        draw_hulls(meshes, rim_pixels / pixel_scale, 0.5f);
     }
     glDisable(GL_CULL_FACE);
 }
@@ -422,16 +488,67 @@ void MeshPainter::draw_bodies(std::span<const MeshItem* const> meshes) {
     }
 }
 
+void MeshPainter::find_strips(std::span<const MeshItem* const> meshes) {
+    strips_.clear();
+    strip_corners_.clear();
+    for (const MeshItem* item : meshes) {
+        const MeshOutline& outline = item->mesh->outline;
+        const auto first = static_cast<std::uint32_t>(strip_corners_.size());
+        if (item->outline > 0 && !outline.empty()) {
+            // Which way a triangle faces on the screen is the sign of the determinant of its
+            // corners' x, y and w there, which holds for corners behind the viewer too.
+            seen_.resize(outline.corners.size() / 2);
+            const Matrix& projection = item->projection;
+            const glm::mat3x4 rows{glm::row(projection, 0), glm::row(projection, 1),
+                                   glm::row(projection, 3)};
+            for (std::size_t place = 0; place < seen_.size(); ++place) {
+                seen_[place] = glm::vec4{outline.corners[2 * place].position, 1} * rows;
+            }
+            facing_viewer_.resize(outline.triangles.size());
+            for (std::size_t triangle = 0; triangle < outline.triangles.size(); ++triangle) {
+                const auto& [a, b, c] = outline.triangles[triangle];
+                facing_viewer_[triangle] = glm::determinant(glm::mat3{seen_[a], seen_[b], seen_[c]}) > 0;
+            }
+            for (const OutlineSide& side : outline.sides) {
+                if (facing_viewer_[side.left] != facing_viewer_[side.right]) {
+                    const std::uint32_t from = 2 * side.from;
+                    const std::uint32_t to = 2 * side.to;
+                    strip_corners_.insert(strip_corners_.end(),
+                                          {from, to, from + 1, to, to + 1, from + 1});
+                }
+            }
+        }
+        strips_.push_back({first, static_cast<std::uint32_t>(strip_corners_.size()) - first});
+    }
+}
+
 void MeshPainter::draw_hulls(std::span<const MeshItem* const> meshes, float widening,
                              float opacity) const {
-    hull_.shader.use();
-    glCullFace(GL_FRONT);
-    // Keeps a hull that grazes a neighbouring shape from speckling it.
+    // A rim is drawn wider than the outline, and only where it is worth it.
+    const bool rim = widening > 0;
+    // Keeps an outline that grazes a neighbouring shape from speckling it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 2);
+    // Where the outlined surface closes up, only strips along the figure's edges are drawn: a hull
+    // would draw its whole back for the body to hide.
+    strip_.shader.use();
+    glDisable(GL_CULL_FACE);
+    for (std::size_t index = 0; index < meshes.size(); ++index) {
+        const MeshItem& item = *meshes[index];
+        const auto [first, count] = strips_[index];
+        if (count > 0 && (!rim || needs_rim(&item))) {
+            glUniform3f(strip_widths_, item.outline, widening, rim ? 1 : 0);
+            glUniform1f(strip_depth_push_, strip_depth_push(item.projection, strip_depth_pixels));
+            strip_.draw_strips(item, ink.with_alpha(item.paint.tint.a * opacity),
+                               std::span{strip_corners_}.subspan(first, count));
+        }
+    }
+    glEnable(GL_CULL_FACE);
+    hull_.shader.use();
+    glCullFace(GL_FRONT);
     for (const MeshItem* item : meshes) {
-        if (item->outline > 0) {
-            glUniform2f(width_and_widening_, item->outline, widening);
+        if (item->outline > 0 && item->mesh->outline.empty() && (!rim || needs_rim(item))) {
+            glUniform3f(hull_widths_, item->outline, widening, 0);
             hull_.draw(*item, ink.with_alpha(item->paint.tint.a * opacity));
         }
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/models/mesh.h"
 #include "platform/render/draw_list.h"
@@ -11,8 +13,8 @@
 namespace platform {
 
 /// Draws meshes in flat colour with one shade and one highlight, lit from the viewer's upper left
-/// or by the scene's lights, inside a dark outline made from the back faces of a slightly swollen
-/// copy.
+/// or by the scene's lights, inside a dark outline: strips along the figure's edges, grown outwards
+/// across the screen, or for a surface that does not close up the back faces of a swollen copy.
 class MeshPainter {
 public:
     MeshPainter();
@@ -30,6 +32,11 @@ private:
         Pass(std::string_view vertex_source, std::string_view fragment_source);
         void draw(const MeshItem& item, Color tint) const;
         void draw(const MeshItem& item, Color tint, FaceRun run) const;
+        /// The triangles of the outline's strips whose corners are listed.
+        void draw_strips(const MeshItem& item, Color tint,
+                         std::span<const std::uint32_t> corners) const;
+        /// Sets the uniforms of the item's place and the tint.
+        void place(const MeshItem& item, Color tint) const;
 
         Shader shader;
         int projection = shader.uniform("projection");
@@ -63,6 +70,9 @@ private:
     /// For the run of faces, lit by the item's lighting less the lamps that do not reach the run.
     const LitPass& use_lit_pass_for(const MeshItem& item, FaceRun run, const Lighting& lighting);
     void draw_bodies(std::span<const MeshItem* const> meshes);
+    /// Lists the strips of the meshes' outlines that show from where they are seen.
+    void find_strips(std::span<const MeshItem* const> meshes);
+    /// The outlines of the meshes whose strips `find_strips` listed last.
     void draw_hulls(std::span<const MeshItem* const> meshes, float widening, float opacity) const;
 
     BodyPass body_;
@@ -76,7 +86,17 @@ private:
     bool may_make_lit_pass_ = true;
     std::optional<BodyPass> glowing_body_;
     Pass hull_;
-    int width_and_widening_ = hull_.shader.uniform("width_and_widening");
+    int hull_widths_ = hull_.shader.uniform("widths");
+    Pass strip_;
+    int strip_widths_ = strip_.shader.uniform("widths");
+    int strip_depth_push_ = strip_.shader.uniform("depth_push");
+    /// Of the last meshes drawn: the first of each one's corners in `strip_corners_` and how many.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> strips_;
+    std::vector<std::uint32_t> strip_corners_;
+    /// Of one mesh at a time: its places' x, y and w on the screen, and which triangles face the
+    /// viewer.
+    std::vector<Vec3> seen_;
+    std::vector<std::uint8_t> facing_viewer_;
 };
 
 }  // namespace platform

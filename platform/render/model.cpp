@@ -86,6 +86,7 @@ const ModelData& Model::data() {
         if (shape_ != Shape::None) {
             made.parts.push_back({.mesh = primitive(shape_, size_)});
             made.parts.back().mesh.find_shading();
+            made.parts.back().mesh.find_outline();
         }
         file_.data = std::make_shared<const ModelData>(std::move(made));
     }

@@ -142,6 +142,44 @@ TEST(ModelFile, TrianglesRunInOrderAsFlatOrNotAndNoWiderThanALamp) {
     }
 }
 
+TEST(ModelFile, AnOutlineJoinsTheTrianglesOfAClosedSurfaceSideBySide) {
+    // Whether it closes, the places shared, and the sides that join two triangles (0 for any). A
+    // painted patch has no outline, and leaves its host closed.
+    const std::tuple<const char*, bool, std::size_t, std::size_t> models[] = {
+        {R"(<Box size="1"/>)", true, 8, 18},
+        {R"(<Box size="1" repeat="2" step="1 0 0"/>)", true, 12, 36},
+        {R"(<Sphere r="1" sides="8"/><Patch r=".2 .3" at="0 0 1"/>)", true, 0, 0},
+        {R"(<Patch r=".2 .3"/>)", false, 0, 0}};
+    for (const auto& [elements, closed, places, side_count] : models) {
+        const MeshData mesh = model_of(elements).parts[0].mesh;
+        const MeshOutline& outline = mesh.outline;
+        EXPECT_EQ(outline.empty(), !closed) << elements;
+        if (places > 0) {
+            EXPECT_EQ(outline.corners.size(), 2 * places) << elements;
+            EXPECT_EQ(outline.sides.size(), side_count) << elements;
+        }
+        EXPECT_EQ(2 * outline.sides.size(), 3 * outline.triangles.size()) << elements;
+        for (std::size_t corner = 0; corner < outline.corners.size(); corner += 2) {
+            EXPECT_EQ(outline.corners[corner].position, outline.corners[corner + 1].position);
+            EXPECT_EQ(outline.corners[corner].outer, 0);
+            EXPECT_EQ(outline.corners[corner + 1].outer, 1);
+            EXPECT_NE(outline.corners[corner].outline_normal, Vec3{0});
+        }
+        for (const OutlineSide& side : outline.sides) {
+            for (const std::uint32_t triangle : {side.left, side.right}) {
+                EXPECT_TRUE(std::ranges::count(outline.triangles[triangle], side.from) == 1 &&
+                            std::ranges::count(outline.triangles[triangle], side.to) == 1)
+                    << elements;
+            }
+        }
+    }
+    // With a triangle gone the surface is open, and is outlined by its hull.
+    MeshData open = model_of(R"(<Box size="1"/>)").parts[0].mesh;
+    open.indices.resize(open.indices.size() - 3);
+    open.find_outline();
+    EXPECT_TRUE(open.outline.empty());
+}
+
 TEST(ModelFile, AnIncludeTakesValuesAPlaceAndContent) {
     const ModelData model =
         model_of(R"(<Include file="stand" tint="#0000ff" at="3 0 0"><Part name="cup"/></Include>)");

@@ -233,5 +233,77 @@ TEST_F(Rendering, LitModelsLookTheSameBeforeTheirShadersAreMade) {
     EXPECT_EQ(middles.size(), Lighting::most_lamps + 1);
 }
 
+// A closed figure's outline is drawn as strips along its edges, which must paint what the back
+// of a swollen hull did: a ring around the figure, and none around a plate that stands only a
+// little out of it.
+TEST_F(Rendering, AnOutlineAlongTheEdgesPaintsWhatAHullDid) {
+    MeshData cube = shapes::box(Vec3{160});
+    MeshData plate = shapes::box(Vec3{60, 60, 8});
+    MeshData ball = shapes::sphere(Vec3{90}, 16);
+    const Matrix turned = glm::rotate(glm::rotate(unmoved, 0.15f, {0, 1, 0}), 0.1f, {1, 0, 0});
+    const Matrix cube_place = glm::translate(unmoved, {0, 250, 0}) * turned;
+    // Straight on, and in perspective from 1,000 before the middle, where a unit is a pixel.
+    constexpr float eye = 1000;
+    constexpr float near = 100;
+    constexpr float far = 3000;
+    Matrix perspective{0};
+    perspective[0][0] = perspective[1][1] = eye;
+    perspective[2][2] = (far + near) / (far - near);
+    perspective[3][2] = perspective[2][2] * eye - 2 * far * near / (far - near);
+    perspective[2][3] = 1;
+    perspective[3][3] = eye;
+    for (const View& view : {View{.spatial = true}, View{.projection = perspective, .spatial = true}}) {
+        const bool straight_on = view.projection[2][3] == 0;
+        const auto draw = [&] {
+            DrawList models;
+            models.set_view(view);
+            models.mesh(cube, cube_place, {.tint = red, .outline = 3});
+            // Its front two pixels before the cube's.
+            models.mesh(plate, glm::translate(cube_place, {0, 0, -78}),
+                        {.tint = blue, .outline = 3});
+            models.mesh(ball, glm::translate(unmoved, {0, -250, 0}) * turned,
+                        {.tint = white, .outline = 3});
+            return renderer.capture(models);
+        };
+        for (MeshData* mesh : {&cube, &plate, &ball}) {
+            mesh->find_shading();
+            mesh->find_outline();
+            ASSERT_FALSE(mesh->outline.empty());
+        }
+        const Bitmap strips = draw();
+        for (MeshData* mesh : {&cube, &plate, &ball}) {
+            mesh->outline = {};
+        }
+        const Bitmap hulls = draw();
+
+        const auto is_ink = [](Pixel pixel) { return testing::Value(pixel, Shows(ink)); };
+        int ink_pixels = 0;
+        int differing = 0;
+        for (std::size_t index = 0; index < hulls.pixels.size(); ++index) {
+            ink_pixels += is_ink(hulls.pixels[index]);
+            differing += is_ink(hulls.pixels[index]) != is_ink(strips.pixels[index]);
+        }
+        EXPECT_GT(ink_pixels, 2000) << straight_on;
+        EXPECT_LT(differing, ink_pixels / 10) << straight_on;
+        for (const Bitmap* shot : {&strips, &hulls}) {
+            if (straight_on) {
+                expect_pixels(*shot, {{{0, 338}, ink},
+                                      {{0, 345}, black},
+                                      {{0, 160}, ink},
+                                      {{0, 150}, black},
+                                      {{0, -341}, ink},
+                                      {{0, -350}, black}});
+            }
+            int ink_on_face = 0;
+            for (int y = 250 - 60; y <= 250 + 60; ++y) {
+                for (int x = -60; x <= 60; ++x) {
+                    ink_on_face += is_ink(pixel_at(*shot, {x, y}));
+                }
+            }
+            EXPECT_EQ(ink_on_face, 0) << (shot == &strips ? "strips" : "hulls") << straight_on;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace test
