@@ -46,7 +46,10 @@ TEST(BakedModel, ASpoiltFileIsNotRead) {
     const std::uint64_t fingerprint = fingerprint_of(source);
     ModelData model = read_model(source);
     const std::string bytes = bake_model(model, fingerprint);
-    ASSERT_TRUE(unbake_model(bytes, fingerprint));
+    const std::optional<ModelData> read_back = unbake_model(bytes, fingerprint);
+    ASSERT_TRUE(read_back);
+    ASSERT_FALSE(model.parts[1].mesh.outline.empty());
+    EXPECT_EQ(read_back->parts[1].mesh.outline.sides.size(), model.parts[1].mesh.outline.sides.size());
     EXPECT_EQ(bake_model(read_model(source), fingerprint), bytes)
         << "a model bakes alike each time";
     EXPECT_FALSE(unbake_model(bytes, fingerprint + 1));
@@ -69,6 +72,10 @@ TEST(BakedModel, ASpoiltFileIsNotRead) {
     EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[0].parent = 0; }));
     EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.runs[0].count += 3; }));
     EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.indices.pop_back(); }));
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.outline.corners.pop_back(); }));
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.outline.triangles[0][2] = 1'000'000; }));
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.outline.sides[0].right = 1'000'000; }));
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.outline.sides[0].to = 1'000'000; }));
 }
 
 }  // namespace
