@@ -168,8 +168,9 @@ bool holds_together(const ModelData& model) {
         const auto place = [places](std::uint32_t index) { return index < places; };
         const bool outline_within =
             outline.corners.size() % 2 == 0 &&
-            std::ranges::all_of(outline.triangles,
-                                [&](const auto& corners) { return std::ranges::all_of(corners, place); }) &&
+            std::ranges::all_of(
+                outline.triangles,
+                [&](const auto& corners) { return std::ranges::all_of(corners, place); }) &&
             std::ranges::all_of(outline.sides, [&](const OutlineSide& side) {
                 return place(side.from) && place(side.to) && side.left < outline.triangles.size() &&
                        side.right < outline.triangles.size();

@@ -176,10 +176,9 @@ void MeshData::find_outline() {
                halves[end].high == halves[start].high) {
             ++end;
         }
-        const std::size_t backward = static_cast<std::size_t>(
-            std::ranges::count(halves.begin() + static_cast<std::ptrdiff_t>(start),
-                               halves.begin() + static_cast<std::ptrdiff_t>(end), false,
-                               &Half::forward));
+        const std::size_t backward = static_cast<std::size_t>(std::ranges::count(
+            halves.begin() + static_cast<std::ptrdiff_t>(start),
+            halves.begin() + static_cast<std::ptrdiff_t>(end), false, &Half::forward));
         if (2 * backward != end - start) {
             outline = {};
             return;

@@ -507,7 +507,8 @@ void MeshPainter::find_strips(std::span<const MeshItem* const> meshes) {
             facing_viewer_.resize(outline.triangles.size());
             for (std::size_t triangle = 0; triangle < outline.triangles.size(); ++triangle) {
                 const auto& [a, b, c] = outline.triangles[triangle];
-                facing_viewer_[triangle] = glm::determinant(glm::mat3{seen_[a], seen_[b], seen_[c]}) > 0;
+                facing_viewer_[triangle] =
+                    glm::determinant(glm::mat3{seen_[a], seen_[b], seen_[c]}) > 0;
             }
             for (const OutlineSide& side : outline.sides) {
                 if (facing_viewer_[side.left] != facing_viewer_[side.right]) {

@@ -49,7 +49,8 @@ TEST(BakedModel, ASpoiltFileIsNotRead) {
     const std::optional<ModelData> read_back = unbake_model(bytes, fingerprint);
     ASSERT_TRUE(read_back);
     ASSERT_FALSE(model.parts[1].mesh.outline.empty());
-    EXPECT_EQ(read_back->parts[1].mesh.outline.sides.size(), model.parts[1].mesh.outline.sides.size());
+    EXPECT_EQ(read_back->parts[1].mesh.outline.sides.size(),
+              model.parts[1].mesh.outline.sides.size());
     EXPECT_EQ(bake_model(read_model(source), fingerprint), bytes)
         << "a model bakes alike each time";
     EXPECT_FALSE(unbake_model(bytes, fingerprint + 1));

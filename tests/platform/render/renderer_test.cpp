@@ -252,7 +252,8 @@ TEST_F(Rendering, AnOutlineAlongTheEdgesPaintsWhatAHullDid) {
     perspective[3][2] = perspective[2][2] * eye - 2 * far * near / (far - near);
     perspective[2][3] = 1;
     perspective[3][3] = eye;
-    for (const View& view : {View{.spatial = true}, View{.projection = perspective, .spatial = true}}) {
+    for (const View& view :
+         {View{.spatial = true}, View{.projection = perspective, .spatial = true}}) {
         const bool straight_on = view.projection[2][3] == 0;
         const auto draw = [&] {
             DrawList models;
