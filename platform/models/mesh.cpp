@@ -113,9 +113,12 @@ void MeshData::find_shading() {
 
 void MeshData::find_outline() {
     outline = {};
-    // Places are shared by sorting the outlined corners by where they lie.
+    // Places are shared by sorting the outlined corners by where they lie, which a corner of no
+    // number would leave in no order.
     const auto outlined = [this](std::uint32_t vertex) {
-        return vertices[vertex].outline_normal != Vec3{0};
+        const Vec3& at = vertices[vertex].position;
+        return vertices[vertex].outline_normal != Vec3{0} && std::isfinite(at.x) &&
+               std::isfinite(at.y) && std::isfinite(at.z);
     };
     const auto before = [this](std::uint32_t one, std::uint32_t other) {
         const Vec3& a = vertices[one].position;

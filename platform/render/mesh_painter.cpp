@@ -171,8 +171,8 @@ flat in vec3 own_light;
 out vec4 pixel;
 void main() { pixel = vec4(min(color.rgb + own_light, 1.0) * color.a, color.a); })";
 
-/// Grows the outline's corners across the screen, by `grown` canvas pixels at the outline's width
-/// `width`.
+/// An outline's corners, grown across the screen by GROWN: canvas pixels, worked out from the
+/// outline's `width` there.
 constexpr const char* outline_vertex_source = R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec3 outline_normal;
@@ -206,6 +206,7 @@ std::string outline_vertex(std::string_view grown) {
     return source;
 }
 
+/// How many of the screen's pixels a strip is set back from the viewer (`strip_depth_push`).
 constexpr float strip_depth_pixels = 4;
 
 constexpr const char* hull_fragment_source = R"(
@@ -437,17 +438,17 @@ void MeshPainter::draw(std::span<const MeshItem* const> meshes, float pixel_scal
         // With the depths laid down first, a fading figure shows its skin and not its insides.
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         draw_bodies(meshes);
-        draw_hulls(meshes, 0, 1);
+        draw_outlines(meshes, 0, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     (fading ? glEnable : glDisable)(GL_BLEND);
     draw_bodies(meshes);
-    draw_hulls(meshes, 0, 1);
+    draw_outlines(meshes, 0, 1);
     if (!fading) {
         // A half-clear rim smooths the outline's steps for far less than multisampling costs.
         constexpr float rim_pixels = 0.55f;
         glEnable(GL_BLEND);
-        draw_hulls(meshes, rim_pixels / pixel_scale, 0.5f);
+        draw_outlines(meshes, rim_pixels / pixel_scale, 0.5f);
     }
     glDisable(GL_CULL_FACE);
 }
@@ -523,8 +524,8 @@ void MeshPainter::find_strips(std::span<const MeshItem* const> meshes) {
     }
 }
 
-void MeshPainter::draw_hulls(std::span<const MeshItem* const> meshes, float widening,
-                             float opacity) const {
+void MeshPainter::draw_outlines(std::span<const MeshItem* const> meshes, float widening,
+                                float opacity) const {
     // A rim is drawn wider than the outline, and only where it is worth it.
     const bool rim = widening > 0;
     // Keeps an outline that grazes a neighbouring shape from speckling it.

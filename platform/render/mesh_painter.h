@@ -72,8 +72,10 @@ private:
     void draw_bodies(std::span<const MeshItem* const> meshes);
     /// Lists the strips of the meshes' outlines that show from where they are seen.
     void find_strips(std::span<const MeshItem* const> meshes);
-    /// The outlines of the meshes whose strips `find_strips` listed last.
-    void draw_hulls(std::span<const MeshItem* const> meshes, float widening, float opacity) const;
+    /// The outlines of the meshes whose strips `find_strips` listed last, as strips or hulls; with
+    /// a `widening`, the rims of those that need one.
+    void draw_outlines(std::span<const MeshItem* const> meshes, float widening,
+                       float opacity) const;
 
     BodyPass body_;
     /// For curved faces and flat ones, one for each number of lamps, made when first needed:

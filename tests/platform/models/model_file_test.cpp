@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <glm/geometric.hpp>
 
+#include <limits>
+
 #include "platform/failure.h"
 #include "platform/resources/resources.h"
 #include "support/temporary_folder.h"
@@ -178,6 +180,11 @@ TEST(ModelFile, AnOutlineJoinsTheTrianglesOfAClosedSurfaceSideBySide) {
     open.indices.resize(open.indices.size() - 3);
     open.find_outline();
     EXPECT_TRUE(open.outline.empty());
+    // So is one with a corner of no number, which is not sorted among the others.
+    MeshData absurd = model_of(R"(<Box size="1"/>)").parts[0].mesh;
+    absurd.vertices[0].position.x = std::numeric_limits<float>::quiet_NaN();
+    absurd.find_outline();
+    EXPECT_TRUE(absurd.outline.empty());
 }
 
 TEST(ModelFile, AnIncludeTakesValuesAPlaceAndContent) {
