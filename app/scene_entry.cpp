@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "app/game.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_device.h"
 #include "platform/failure.h"
 #include "platform/host/host.h"
 #include "platform/scene/engine.h"
@@ -92,10 +94,12 @@ std::unique_ptr<Engine> start_beside_window(const platform::EngineOptions& optio
                                             const std::function<void()>& open_window) {
     using platform::Host;
     std::atomic<bool> window_open = false;
+    // Looking for the loudspeakers takes a while when there are none, beside the engine's making.
+    auto sound = Host::alongside(&Host::find_sound);
     auto starting = Host::alongside([&] {
         auto engine = std::make_unique<Engine>(registry(), options);
         ready(*engine);
-        Host::open_sound(*engine);
+        engine->system<platform::Audio>().use_device(sound.get());
         enter_scene(*engine, scene, 1.0f / Host::frames_per_second);
         play_boot_while(*engine, [&] { return !window_open; });
         return engine;

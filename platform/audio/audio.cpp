@@ -21,10 +21,16 @@ Audio::Audio(Engine& engine) : engine_(engine) {}
 Audio::~Audio() = default;
 
 bool Audio::open_device() {
-    if (!std::exchange(searched_, true)) {
-        device_ = AudioDevice::open();
-        set_volume(volume_);
+    if (!searched_) {
+        use_device(AudioDevice::open());
     }
+    return device_ != nullptr;
+}
+
+bool Audio::use_device(std::unique_ptr<AudioDevice> device) {
+    searched_ = true;
+    device_ = std::move(device);
+    set_volume(volume_);
     return device_ != nullptr;
 }
 

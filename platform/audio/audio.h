@@ -18,8 +18,10 @@ public:
     ~Audio() override;
 
     /// False, and silence, on a machine with no sound device. The device is searched for once: the
-    /// launch opens it beside the window, and the host asks again.
+    /// launch searches beside the window and hands over what it found, and the host asks again.
     bool open_device();
+    /// Takes what a search made elsewhere found, if anything, in place of a search of its own.
+    bool use_device(std::unique_ptr<AudioDevice> device);
     /// Holds every sound where it is, as when the window is minimised.
     void set_paused(bool paused);
 

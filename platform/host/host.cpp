@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_device.h"
 #include "platform/failure.h"
 #include "platform/host/device.h"
 #include "platform/render/screen.h"
@@ -63,15 +64,21 @@ Host::Host(const std::string& title)
     SDL_StopTextInput();
 }
 
-bool Host::open_sound(Engine& engine) {
-    Audio& audio = engine.system<Audio>();
-    return search_quietly([&] { return audio.open_device(); });
+std::unique_ptr<AudioDevice> Host::find_sound() {
+    std::unique_ptr<AudioDevice> found;
+    search_quietly([&] {
+        found = AudioDevice::open();
+        return found != nullptr;
+    });
+    return found;
 }
 
 void Host::prepare(Engine& engine) {
     font_search_.wait();
     fit_screen(engine.system<Input>());
-    has_sound_ = open_sound(engine);
+    // An engine started otherwise than beside the window has not been given the loudspeakers.
+    Audio& audio = engine.system<Audio>();
+    has_sound_ = search_quietly([&] { return audio.open_device(); });
     engine.services().links().use_browser();
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 
 #include "platform/input/input.h"
@@ -10,6 +11,8 @@
 union SDL_Event;
 
 namespace platform {
+
+class AudioDevice;
 
 /// The window in which a player plays: it feeds an engine with input and real time, and shows what
 /// the engine draws.
@@ -32,9 +35,9 @@ public:
         return std::async(std::launch::async, std::move(work));
     }
 
-    /// Opens the loudspeakers, if there are any, and tells whether there are. The engine needs no
-    /// window for it, so it can be done on the thread that `alongside` starts.
-    static bool open_sound(Engine& engine);
+    /// Looks for the loudspeakers, which needs neither a window nor an engine, so it can be done on
+    /// a thread of its own that `alongside` starts while the engine is made.
+    static std::unique_ptr<AudioDevice> find_sound();
     /// Connects the screen's size and the loudspeakers; call it before the engine's first frame is
     /// shown.
     void prepare(Engine& engine);

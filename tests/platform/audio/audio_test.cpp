@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
 #include <thread>
 
+#include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/failure.h"
 #include "platform/resources/resources.h"
@@ -49,8 +51,9 @@ TEST(Audio, ABurstOfOneSoundPlaysOnceAndAMissingSoundIsAFailure) {
                 testing::ThrowsMessage<Failure>(testing::ContainsRegex("Bad.xml:2.*ui/nothing")));
 }
 
-/// Plays a tune through a real device whose output is a file; 0 when the file holds any sound.
-[[noreturn]] void record(const test::TemporaryFolder& folder, float volume) {
+/// Plays a tune through a real device whose output is a file; 0 when the file holds any sound. The
+/// device is searched for by the engine, or, as at launch, on another thread and handed over.
+[[noreturn]] void record(const test::TemporaryFolder& folder, float volume, bool handed_over) {
     const std::string recording = folder.path() / "out.wav";
     folder.write("config", "drivers = wave\nsample-type = float32\n[wave]\nfile = " + recording);
     setenv("ALSOFT_CONF", (folder.path() / "config").c_str(), 1);
@@ -58,7 +61,11 @@ TEST(Audio, ABurstOfOneSoundPlaysOnceAndAMissingSoundIsAFailure) {
     {
         test::Sandbox scene{R"(<Object name="Tune"><AudioSource clip="music/slots"/></Object>)"};
         set_global_volume(scene.engine(), volume);
-        if (!scene.engine().system<Audio>().open_device()) {
+        Audio& audio = scene.engine().system<Audio>();
+        const bool found =
+            handed_over ? audio.use_device(std::async(std::launch::async, &AudioDevice::open).get())
+                        : audio.open_device();
+        if (!found) {
             std::_Exit(2);
         }
         scene.get<AudioSource>("Tune").play();
@@ -76,8 +83,10 @@ TEST(Audio, ABurstOfOneSoundPlaysOnceAndAMissingSoundIsAFailure) {
 
 TEST(Audio, ReachesTheDeviceUnlessTheGlobalVolumeIsOff) {
     const test::TemporaryFolder folder;
-    EXPECT_EXIT(record(folder, 1), testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(record(folder, 0), testing::ExitedWithCode(1), "");
+    for (const bool handed_over : {false, true}) {
+        EXPECT_EXIT(record(folder, 1, handed_over), testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(record(folder, 0, handed_over), testing::ExitedWithCode(1), "");
+    }
 }
 
 }  // namespace
