@@ -94,12 +94,13 @@ std::unique_ptr<Engine> start_beside_window(const platform::EngineOptions& optio
                                             const std::function<void()>& open_window) {
     using platform::Host;
     std::atomic<bool> window_open = false;
-    // Looking for the loudspeakers takes a while when there are none, beside the engine's making.
+    // Looking for the loudspeakers can take a while. It goes on beside the engine's making and the
+    // boot scene, until a sound is first played.
     auto sound = Host::alongside(&Host::find_sound);
     auto starting = Host::alongside([&] {
         auto engine = std::make_unique<Engine>(registry(), options);
         ready(*engine);
-        engine->system<platform::Audio>().use_device(sound.get());
+        engine->system<platform::Audio>().expect_device(std::move(sound));
         enter_scene(*engine, scene, 1.0f / Host::frames_per_second);
         play_boot_while(*engine, [&] { return !window_open; });
         return engine;

@@ -21,7 +21,7 @@ Audio::Audio(Engine& engine) : engine_(engine) {}
 Audio::~Audio() = default;
 
 bool Audio::open_device() {
-    if (!searched_) {
+    if (device() == nullptr && !searched_) {
         use_device(AudioDevice::open());
     }
     return device_ != nullptr;
@@ -34,9 +34,21 @@ bool Audio::use_device(std::unique_ptr<AudioDevice> device) {
     return device_ != nullptr;
 }
 
+void Audio::expect_device(std::future<std::unique_ptr<AudioDevice>> search) {
+    searched_ = true;
+    coming_device_ = std::move(search);
+}
+
+AudioDevice* Audio::device() {
+    if (coming_device_.valid()) {
+        use_device(coming_device_.get());
+    }
+    return device_.get();
+}
+
 void Audio::set_paused(bool paused) {
-    if (device_) {
-        device_->set_paused(paused);
+    if (AudioDevice* found = device()) {
+        found->set_paused(paused);
     }
 }
 
@@ -51,7 +63,8 @@ PlaybackId Audio::play(const Sound& sound, const Playback& playback) {
     KnownSound& entry = known(sound);
     ++entry.times_played;
     entry.last_played = engine_.time();
-    return device_ && entry.file ? device_->play(*entry.file, playback) : 0;
+    AudioDevice* found = device();
+    return found != nullptr && entry.file ? found->play(*entry.file, playback) : 0;
 }
 
 void Audio::play_once(const Sound& sound, const Playback& playback) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <memory>
+
 #include "platform/audio/playback.h"
 #include "platform/audio/sound.h"
 #include "platform/scene/engine.h"
@@ -18,10 +21,13 @@ public:
     ~Audio() override;
 
     /// False, and silence, on a machine with no sound device. The device is searched for once: the
-    /// launch searches beside the window and hands over what it found, and the host asks again.
+    /// launch searches on a thread of its own (`expect_device`), and the host asks again.
     bool open_device();
     /// Takes what a search made elsewhere found, if anything, in place of a search of its own.
     bool use_device(std::unique_ptr<AudioDevice> device);
+    /// Takes what a search still going on elsewhere will find. Nothing waits for it until a sound
+    /// is first played, or the device is asked for.
+    void expect_device(std::future<std::unique_ptr<AudioDevice>> search);
     /// Holds every sound where it is, as when the window is minimised.
     void set_paused(bool paused);
 
@@ -51,10 +57,13 @@ private:
         double last_played = 0;
     };
     KnownSound& known(const Sound& sound);
+    /// The device, once the search that `expect_device` was given has ended.
+    AudioDevice* device();
 
     Engine& engine_;
     TextMap<KnownSound> known_;
     std::unique_ptr<AudioDevice> device_;
+    std::future<std::unique_ptr<AudioDevice>> coming_device_;
     bool searched_ = false;
     float volume_ = 1;
 };

@@ -15,7 +15,8 @@ std::string device_language();
 
 /// Runs a search for a device with standard error shut: each driver that finds none complains at
 /// length, and would bury the one line that the player needs. Searches on several threads take
-/// turns, since standard error belongs to the whole process.
+/// turns, since standard error belongs to the whole process; the game's own log lines go on
+/// meanwhile (`log_stream`).
 bool search_quietly(const std::function<bool()>& search);
 
 /// The English name of a locale's language, such as "zh" in "TW"; empty when it is not on offer.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/host/device.h"
+#include "platform/log.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/describe.h"
 #include "playtest/scratch_folder.h"
@@ -186,6 +187,30 @@ TEST(Device, QuietSearchesOnTwoThreadsLeaveStandardErrorOpen) {
     std::ifstream written{caught};
     const std::string text{std::istreambuf_iterator<char>{written}, {}};
     EXPECT_EQ(text, "the player's line\n");
+}
+
+// The sound is searched for beside the engine's making, which may log meanwhile.
+TEST(Device, TheGamesLogGoesOnDuringAQuietSearch) {
+    const playtest::ScratchFolder folder;
+    const std::filesystem::path caught = folder.path() / "log.txt";
+    const int log = fileno(log_stream());
+    ASSERT_NE(log, STDERR_FILENO);
+    const int kept = dup(log);
+    const int file = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, log);
+    close(file);
+
+    EXPECT_TRUE(search_quietly([] {
+        std::fputs("a driver's complaint\n", stderr);
+        log_line("the game's line");
+        return true;
+    }));
+    dup2(kept, log);
+    close(kept);
+
+    std::ifstream written{caught};
+    const std::string text{std::istreambuf_iterator<char>{written}, {}};
+    EXPECT_EQ(text, "the game's line\n");
 }
 
 TEST(Device, NamesTheLanguageOfALocale) {

@@ -52,7 +52,7 @@ TEST(Audio, ABurstOfOneSoundPlaysOnceAndAMissingSoundIsAFailure) {
 }
 
 /// Plays a tune through a real device whose output is a file; 0 when the file holds any sound. The
-/// device is searched for by the engine, or, as at launch, on another thread and handed over.
+/// device is searched for by the engine, or, as at launch, on another thread.
 [[noreturn]] void record(const test::TemporaryFolder& folder, float volume, bool handed_over) {
     const std::string recording = folder.path() / "out.wav";
     folder.write("config", "drivers = wave\nsample-type = float32\n[wave]\nfile = " + recording);
@@ -62,13 +62,16 @@ TEST(Audio, ABurstOfOneSoundPlaysOnceAndAMissingSoundIsAFailure) {
         test::Sandbox scene{R"(<Object name="Tune"><AudioSource clip="music/slots"/></Object>)"};
         set_global_volume(scene.engine(), volume);
         Audio& audio = scene.engine().system<Audio>();
-        const bool found =
-            handed_over ? audio.use_device(std::async(std::launch::async, &AudioDevice::open).get())
-                        : audio.open_device();
-        if (!found) {
+        if (handed_over) {
+            // As at launch: the search goes on elsewhere, and the first sound waits for it.
+            audio.expect_device(std::async(std::launch::async, &AudioDevice::open));
+        } else if (!audio.open_device()) {
             std::_Exit(2);
         }
         scene.get<AudioSource>("Tune").play();
+        if (!audio.open_device()) {
+            std::_Exit(2);
+        }
         scene.engine().release_unused_assets();
         constexpr std::uintmax_t enough_bytes = 100'000;
         for (const auto before = std::filesystem::file_size(recording);
