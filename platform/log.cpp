@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -7,7 +8,8 @@ namespace platform {
 namespace {
 
 std::FILE* open_log_stream() {
-    const int copy = dup(STDERR_FILENO);
+    // Not handed on to programs that the game starts, which have standard error of their own.
+    const int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     std::FILE* stream = copy < 0 ? nullptr : fdopen(copy, "w");
     if (stream == nullptr) {
         if (copy >= 0) {
