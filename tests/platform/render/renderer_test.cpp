@@ -306,5 +306,24 @@ TEST_F(Rendering, AnOutlineAlongTheEdgesPaintsWhatAHullDid) {
     }
 }
 
+// A fading figure lays down its depths first and is then blended; its outline fades with it.
+TEST_F(Rendering, AFadingFigureKeepsItsOutline) {
+    for (const bool closed : {true, false}) {
+        MeshData cube = shapes::box(Vec3{160});
+        cube.find_shading();
+        if (closed) {
+            cube.find_outline();
+        }
+        const Matrix turned = glm::rotate(glm::rotate(unmoved, 0.15f, {0, 1, 0}), 0.1f, {1, 0, 0});
+        DrawList models;
+        models.set_view({.spatial = true});
+        models.mesh(cube, glm::translate(unmoved, {0, 250, 0}) * turned,
+                    {.tint = red.with_alpha(0.5f), .outline = 3});
+        const Bitmap shot = renderer.capture(models);
+        const Color half_ink{ink.r / 2, ink.g / 2, ink.b / 2};
+        expect_pixels(shot, {{{0, 338}, half_ink}, {{0, 345}, black}, {{0, 160}, half_ink}});
+    }
+}
+
 }  // namespace
 }  // namespace test
