@@ -27,11 +27,10 @@ bool Audio::open_device() {
     return device_ != nullptr;
 }
 
-bool Audio::use_device(std::unique_ptr<AudioDevice> device) {
+void Audio::use_device(std::unique_ptr<AudioDevice> device) {
     searched_ = true;
     device_ = std::move(device);
     set_volume(volume_);
-    return device_ != nullptr;
 }
 
 void Audio::expect_device(std::future<std::unique_ptr<AudioDevice>> search) {

@@ -23,8 +23,6 @@ public:
     /// False, and silence, on a machine with no sound device. The device is searched for once: the
     /// launch searches on a thread of its own (`expect_device`), and the host asks again.
     bool open_device();
-    /// Takes what a search made elsewhere found, if anything, in place of a search of its own.
-    bool use_device(std::unique_ptr<AudioDevice> device);
     /// Takes what a search still going on elsewhere will find. Nothing waits for it until a sound
     /// is first played, or the device is asked for.
     void expect_device(std::future<std::unique_ptr<AudioDevice>> search);
@@ -59,6 +57,8 @@ private:
     KnownSound& known(const Sound& sound);
     /// The device, once the search that `expect_device` was given has ended.
     AudioDevice* device();
+    /// Takes what a search found, if anything.
+    void use_device(std::unique_ptr<AudioDevice> device);
 
     Engine& engine_;
     TextMap<KnownSound> known_;

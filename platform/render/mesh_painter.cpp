@@ -209,7 +209,7 @@ std::string outline_vertex(std::string_view grown) {
 /// How many of the screen's pixels a strip is set back from the viewer (`strip_depth_push`).
 constexpr float strip_depth_pixels = 4;
 
-constexpr const char* hull_fragment_source = R"(
+constexpr const char* outline_fragment_source = R"(
 uniform vec4 tint;
 out vec4 pixel;
 void main() { pixel = vec4(tint.rgb * tint.a, tint.a); })";
@@ -355,8 +355,8 @@ void MeshPainter::Pass::place(const MeshItem& item, Color tint) const {
 
 MeshPainter::MeshPainter()
     : body_(body_vertex_source, body_fragment_source),
-      hull_(outline_vertex(hull_grown), hull_fragment_source),
-      strip_(outline_vertex(strip_grown), hull_fragment_source) {
+      hull_(outline_vertex(hull_grown), outline_fragment_source),
+      strip_(outline_vertex(strip_grown), outline_fragment_source) {
     const Shader& shader = body_.shader;
     shader.use();
     glUniform3fv(shader.uniform("to_lamp"), 1, glm::value_ptr(toon::to_lamp));
@@ -494,8 +494,10 @@ void MeshPainter::find_strips(std::span<const MeshItem* const> meshes) {
     strip_corners_.clear();
     for (const MeshItem* item : meshes) {
         const MeshOutline& outline = item->mesh->outline;
-        const auto first = static_cast<std::uint32_t>(strip_corners_.size());
+        Strips& strips = strips_.emplace_back();
+        strips.first = static_cast<std::uint32_t>(strip_corners_.size());
         if (item->outline > 0 && !outline.empty()) {
+            strips.depth_push = strip_depth_push(item->projection, strip_depth_pixels);
             // Which way a triangle faces on the screen is the sign of the determinant of its
             // corners' x, y and w there, which holds for corners behind the viewer too.
             seen_.resize(outline.corners.size() / 2);
@@ -520,7 +522,7 @@ void MeshPainter::find_strips(std::span<const MeshItem* const> meshes) {
                 }
             }
         }
-        strips_.push_back({first, static_cast<std::uint32_t>(strip_corners_.size()) - first});
+        strips.count = static_cast<std::uint32_t>(strip_corners_.size()) - strips.first;
     }
 }
 
@@ -537,12 +539,12 @@ void MeshPainter::draw_outlines(std::span<const MeshItem* const> meshes, float w
     glDisable(GL_CULL_FACE);
     for (std::size_t index = 0; index < meshes.size(); ++index) {
         const MeshItem& item = *meshes[index];
-        const auto [first, count] = strips_[index];
-        if (count > 0 && (!rim || needs_rim(&item))) {
+        const Strips& strips = strips_[index];
+        if (strips.count > 0 && (!rim || needs_rim(&item))) {
             glUniform3f(strip_widths_, item.outline, widening, rim ? 1 : 0);
-            glUniform1f(strip_depth_push_, strip_depth_push(item.projection, strip_depth_pixels));
+            glUniform1f(strip_depth_push_, strips.depth_push);
             strip_.draw_strips(item, ink.with_alpha(item.paint.tint.a * opacity),
-                               std::span{strip_corners_}.subspan(first, count));
+                               std::span{strip_corners_}.subspan(strips.first, strips.count));
         }
     }
     glEnable(GL_CULL_FACE);

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/models/mesh.h"
@@ -92,8 +91,15 @@ private:
     Pass strip_;
     int strip_widths_ = strip_.shader.uniform("widths");
     int strip_depth_push_ = strip_.shader.uniform("depth_push");
-    /// Of the last meshes drawn: the first of each one's corners in `strip_corners_` and how many.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> strips_;
+    /// A mesh's strips: the first of its corners in `strip_corners_`, how many, and how far back
+    /// they are set (`depth_push` in the shader).
+    struct Strips {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        float depth_push = 0;
+    };
+    /// Of the last meshes drawn, in their order.
+    std::vector<Strips> strips_;
     std::vector<std::uint32_t> strip_corners_;
     /// Of one mesh at a time: its places' x, y and w on the screen, and which triangles face the
     /// viewer.
