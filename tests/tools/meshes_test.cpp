@@ -19,7 +19,7 @@ bool same_bytes(const std::vector<T>& a, const std::vector<T>& b) {
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-/// Exactly the same parts, surfaces and clips.
+/// Exactly the same parts, surfaces, outlines and clips.
 void expect_same(const ModelData& read, const ModelData& built) {
     ASSERT_EQ(read.parts.size(), built.parts.size());
     for (std::size_t index = 0; index < built.parts.size(); ++index) {
@@ -40,6 +40,9 @@ void expect_same(const ModelData& read, const ModelData& built) {
             EXPECT_EQ(std::memcmp(&x.bounds, &y.bounds, sizeof x.bounds), 0);
         }
         EXPECT_EQ(std::memcmp(&a.mesh.bounds, &b.mesh.bounds, sizeof a.mesh.bounds), 0);
+        EXPECT_TRUE(same_bytes(a.mesh.outline.corners, b.mesh.outline.corners));
+        EXPECT_EQ(a.mesh.outline.triangles, b.mesh.outline.triangles);
+        EXPECT_TRUE(same_bytes(a.mesh.outline.sides, b.mesh.outline.sides));
     }
     ASSERT_EQ(read.clips.size(), built.clips.size());
     for (std::size_t index = 0; index < built.clips.size(); ++index) {
