@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/cards.h"
+
 namespace collections {
 namespace {
 
@@ -15,7 +17,7 @@ Entry entry_or_last(const std::array<Entry, count>& entries, int index) {
 
 CardPage card_page(int page) {
     constexpr std::array<CardPage, page_count> pages{
-        {{0, 359}, {0, 60}, {60, 78}, {138, 90}, {228, 131}}};
+        {{0, core::collection_card_count}, {0, 60}, {60, 78}, {138, 90}, {228, 131}}};
     return entry_or_last(pages, page);
 }
 

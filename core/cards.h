@@ -6,6 +6,10 @@ namespace core {
 
 class Row;
 
+/// The cards of the collection, the first rows of the character table; the monsters that can be
+/// tamed follow them.
+inline constexpr int collection_card_count = 359;
+
 /// The level at which a card of that grade has its greatest figures; 0 for an unknown grade.
 int level_cap(int grade);
 

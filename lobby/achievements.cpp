@@ -55,7 +55,7 @@ int AchievementGoals::measured() const {
         return save().get(keys::Clear_Normal_Map_Index) + 1;
     }
     if (Measure == "Heroes") {
-        return count_owned(save(), tables->Character_Base_List, "CharacterID");
+        return count_owned_cards(save(), *tables);
     }
     if (Measure == "Weapons") {
         return count_owned(save(), tables->Weapon_Base_List, "WeaponID");

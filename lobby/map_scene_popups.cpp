@@ -149,7 +149,7 @@ void UI_MapScean::Close_RankWindow() {
 
 void UI_MapScean::Go_Rank() {
     Close_RankWindow();
-    const int owned = count_owned(save(), Parser->Character_Base_List, "CharacterID");
+    const int owned = count_owned_cards(save(), *Parser);
     core::report_score(engine(), core::leaderboard::owned_characters, owned);
     Show_LeaderBoard();
 }

@@ -41,6 +41,8 @@ constexpr const char* entry_button_picture(bool open) {
 /// How many different cards, weapons or pets of a table the player owns.
 int count_owned(const platform::SaveStore& save, const core::Table& table,
                 std::string_view id_column);
+/// How many different cards of the collection the player owns, leaving out tamed monsters.
+int count_owned_cards(const platform::SaveStore& save, const core::Parser& tables);
 
 int count_cleared_dungeons(const platform::SaveStore& save);
 

@@ -115,6 +115,8 @@ TEST(RankWindow, LeadsToScoresStatusAndTheTrailer) {
     Hub game{2};
     game.set(keys::owned("Character_0"), 3);
     game.set(keys::owned("Character_358"), 1);
+    // A tamed monster's row follows the cards, and is no card of the collection.
+    game.set(keys::owned("Character_3001"), 1);
     game.arrive();
     for (const auto& way : std::vector<std::vector<const char*>>{
              {"Open_RankWindow", "Go_Rank"},
