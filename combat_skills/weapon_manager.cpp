@@ -93,6 +93,7 @@ void WeaponManager::MakeWeaponIcon() {
         Weapon_List_InScene.push_back(row);
         if (id == equipped) {
             StartWeapon = position;
+            holds_equipped_ = true;
         }
         auto& icon = WeaponIcon_Template->copy(WeaponParent.get()).get<WeaponIconCombatScene>();
         WeaponIcon.emplace_back(icon);
@@ -107,7 +108,9 @@ void WeaponManager::MakeWeaponIcon() {
 
 Routine WeaponManager::Set_StartWeapon() {
     co_await seconds(0.2f);
-    ChangeWeaponIcon(StartWeapon);
+    if (holds_equipped_) {
+        ChangeWeaponIcon(StartWeapon);
+    }
     show_name(current_weapon().index());
 }
 

@@ -115,6 +115,8 @@ private:
     void leave_spent_weapon();
     std::optional<int> nearest_with_uses() const;
 
+    /// The bar holds the weapon that the save says is equipped, at `StartWeapon`.
+    bool holds_equipped_ = false;
     bool told_all_spent_ = false;
     /// Whether the save names the tower, as of its revision `mode_seen_`.
     mutable std::uint64_t mode_seen_ = 0;

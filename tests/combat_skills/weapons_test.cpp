@@ -6,6 +6,7 @@
 #include "combat_skills/weapon_anim.h"
 #include "combat_skills/weapon_icon.h"
 #include "combat_skills/weapon_manager.h"
+#include "core/scenes.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
@@ -154,6 +155,17 @@ TEST(WeaponBar, ArrowsTapsAndDragsChangeTheModelFiguresAndSkill) {
     game.drag(middle, middle + playtest::Point{-100, 0}, 1);
     EXPECT_EQ(game.figures().WeaponSpeed_Buff_RateNuber, 0);
     expect_in_hand(1);
+}
+
+TEST(WeaponBar, WithNoOwnedWeaponEquippedTheStartScrollsNowhere) {
+    Battle game;
+    game.set(keys::Weapon_Equip, "Weapon_10");
+    game.choose_stage(3);
+    game.load(core::scenes::combat);
+    game.call("WeaponManager.Button_Right");
+    game.wait(1);
+    EXPECT_EQ(game.find<WeaponManager>().CurrentWeaponIndex, 1);
+    EXPECT_TRUE(game.shows("_Weapon_3"));
 }
 
 TEST(WeaponBar, ASpentWeaponIsLeftForTheNearestWithUses) {
