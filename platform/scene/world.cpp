@@ -99,7 +99,8 @@ void World::note_move(Object& object) {
 
 Object& World::duplicate(const Object& original) {
     constexpr int deepest_creation = 32;
-    if (creation_depth_ > deepest_creation) {
+    if (creation_depth_ > deepest_creation || (runaway_ && creation_depth_ > 0)) {
+        runaway_ = true;
         fail("copies of \"{}\" bring copies without end", original.name_);
     }
     Counterparts copies;
@@ -190,7 +191,9 @@ void World::update_shown(const std::vector<Object*>& trees) {
     for (Component* component : affected) {
         update_activity(*component);
     }
-    --creation_depth_;
+    if (--creation_depth_ == 0) {
+        runaway_ = false;
+    }
 }
 
 void World::update_activity(Component& component) {

@@ -92,6 +92,9 @@ private:
     std::uint64_t revision_ = 0;
     std::uint64_t unchecked_matrices_ = 1;
     int creation_depth_ = 0;  // how many showings are under way, one within another
+    /// Copies were found to bring copies without end: every copy is refused until the outermost
+    /// showing is over, so that the ones that made them stop too.
+    bool runaway_ = false;
 };
 
 }  // namespace platform

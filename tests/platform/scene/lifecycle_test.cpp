@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/image.h"
@@ -11,6 +12,7 @@
 namespace test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -121,13 +123,26 @@ TEST(Lifecycle, CopyTakesPresentStateAndRedirectsInnerReferences) {
 }
 
 TEST(Lifecycle, AComponentThatCopiesItselfOnCreationIsStopped) {
+    // A weed that makes several copies is stopped as soon as one of them is, or its copies would
+    // each go as deep again.
     struct Weed : Behaviour {
-        static void describe(Description<Weed>) {}
-        void on_create() override { object().copy(); }
+        static void describe(Description<Weed> type) { DECLARE(type, seeds); }
+        void on_create() override {
+            for (int seed = 0; seed < seeds; ++seed) {
+                object().copy();
+            }
+        }
+        int seeds = 1;
     };
-    Sandbox scene{
-        R"(<Weed name="A"/>)", {}, [](platform::Registry& registry) { registry.add<Weed>(); }};
-    EXPECT_THAT(scene.engine().take_failures(), ElementsAre(HasSubstr("without end")));
+    for (const int seeds : {1, 3}) {
+        Sandbox scene{fmt::format(R"(<Weed name="A" seeds="{}"/>)", seeds),
+                      {},
+                      [](platform::Registry& registry) { registry.add<Weed>(); }};
+        const std::vector<std::string> failures = scene.engine().take_failures();
+        ASSERT_FALSE(failures.empty()) << seeds;
+        EXPECT_THAT(failures, Each(HasSubstr("without end"))) << seeds;
+        EXPECT_LT(scene.engine().world().object_count(), 100U) << seeds;
+    }
 }
 
 TEST(Lifecycle, MessagesTravelUpAndDownShownObjects) {
