@@ -63,7 +63,8 @@ struct Rect {
 
     Vec2 size() const { return max - min; }
     Vec2 centre() const { return (min + max) / 2.0f; }
-    bool empty() const { return max.x <= min.x || max.y <= min.y; }
+    /// A rectangle with a corner of no number is empty too.
+    bool empty() const { return !(min.x < max.x && min.y < max.y); }
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }

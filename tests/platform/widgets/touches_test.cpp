@@ -1,5 +1,7 @@
 #include "platform/widgets/touches.h"
 
+#include <limits>
+
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
@@ -45,6 +47,25 @@ TEST(Touches, GoToTheFrontmostAreaThatIsReallyThere) {
         game.tap(middle);
         EXPECT_EQ(game.notes(), expected) << over;
     }
+}
+
+TEST(Touches, AnAreaOfNoNumberIsOutOfReachAndLeavesTheRestInReach) {
+    // Each area in front of it would cut it in four pieces of no number.
+    constexpr int in_front = 16;
+    std::string areas =
+        R"(<Object name="Half" scale="0.5"><Object name="Far"><Object name="Near">
+             <Button name="Lost" at="20 0" size="99 99" click="Recorder.note L"/></Object></Object></Object>)";
+    for (int area = 0; area < in_front; ++area) {
+        areas += fmt::format(R"(<Button name="B{}" at="{} 0" size="9 9" click="Recorder.note B"/>)",
+                             area, area * 20 - 160);
+    }
+    RecordedGame game{areas};
+    // An endless step below a scaled parent gives the matrices below it corners of no number.
+    game.object("Far").set_position({-std::numeric_limits<float>::infinity(), 0, 0});
+    const std::vector<playtest::Control> controls = game.controls();
+    EXPECT_EQ(controls.size(), in_front);
+    EXPECT_TRUE(std::ranges::none_of(
+        controls, [](const playtest::Control& control) { return control.object == "Lost"; }));
 }
 
 TEST(Touches, MessagesComeBeforeBindingsAndDragsAreInScreenPixels) {
