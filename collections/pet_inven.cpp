@@ -117,7 +117,7 @@ void Pet_Inven::Show_SelectedPetImage(int row) {
     SelectPetImage->try_set_picture(core::icon_picture(core::pet_id(row)));
     DeleteAllchilds(Figure_Stand);
     Object& figure = Figure_Templet->copy(Figure_Stand.get());
-    figure.find_downward<platform::Model>()->set_file(core::pet_model(row));
+    figure.get_downward<platform::Model>().set_file(core::pet_model(row));
     figure.show();
 }
 
@@ -131,7 +131,7 @@ void Pet_Inven::Start_Show_SelectedPet(int row) {
 void Pet_Inven::Do_Equip() {
     if (Pet_Exist) {
         equip(keys::Pet_Equip, save().get(keys::SelectedPet));
-        Figure_Stand->find_downward<platform::Animator>()->set_trigger("GoAttack");
+        Figure_Stand->get_downward<platform::Animator>().set_trigger("GoAttack");
     }
 }
 

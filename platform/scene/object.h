@@ -183,6 +183,16 @@ public:
         return found;
     }
 
+    /// The same, failing when there is none.
+    template <class T>
+    T& get_downward() const {
+        T* found = find_downward<T>();
+        if (found == nullptr) {
+            fail_missing(typeid(T));
+        }
+        return *found;
+    }
+
     template <class T>
     T& add() {
         return static_cast<T&>(add(typeid(T)));

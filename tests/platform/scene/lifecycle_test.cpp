@@ -41,6 +41,14 @@ TEST(Lifecycle, FindsShownObjectsOnly) {
     EXPECT_EQ(scene.engine().find_tagged("Mark"), nullptr);
 }
 
+TEST(Lifecycle, AComponentBelowIsFoundOrItsLackNamesTheObject) {
+    ProbeScene scene{
+        R"(<Object name="Top"><Object name="Inner"><Probe name="Deep"/></Object></Object>)"};
+    EXPECT_EQ(&scene.object("Top").get_downward<Probe>(), &scene.probe("Deep"));
+    EXPECT_THAT([&] { scene.object("Deep").get_downward<platform::Image>(); },
+                testing::ThrowsMessage<platform::Failure>(HasSubstr("Top/Inner/Deep\" has no")));
+}
+
 TEST(Lifecycle, UsingADestroyedObjectEndsOneCallAndIsLogged) {
     ProbeScene scene{R"(<Probe name="A" other="@Gone" fails_each_frame="true"/>
                         <Object name="Gone"/> <Probe name="B"/>)"};
