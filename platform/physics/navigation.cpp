@@ -5,6 +5,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/approach.h"
 #include "platform/failure.h"
@@ -32,13 +34,39 @@ struct Spot {
     Vec3 point{0};
 };
 
+/// Where the mesh lies.
+std::pair<Vec3, Vec3> bounds_of(const dtNavMesh& mesh) {
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest()};
+    for (int index = 0; index < mesh.getMaxTiles(); ++index) {
+        if (const dtMeshHeader* header = mesh.getTile(index)->header) {
+            low = glm::min(low, glm::make_vec3(header->bmin));
+            high = glm::max(high, glm::make_vec3(header->bmax));
+        }
+    }
+    return {low, high};
+}
+
 std::optional<Spot> nearest_spot(const dtCrowd& crowd, Vec3 point, float reach, LayerMask areas) {
+    const dtNavMeshQuery& query = *crowd.getNavMeshQuery();
+    if (glm::any(glm::isnan(point)) || glm::any(glm::isinf(point)) || std::isnan(reach)) {
+        return std::nullopt;
+    }
     dtQueryFilter filter;
     filter.setIncludeFlags(static_cast<unsigned short>(areas.bits));
-    const Vec3 extent{reach};
+    // Detour visits each place of a tile within the search box, so a box that reaches far beyond
+    // the mesh would take for ever: such a search starts from the mesh's bounds, and takes them in.
+    const auto [low, high] = bounds_of(*query.getAttachedNavMesh());
+    if (glm::any(glm::greaterThan(low, high))) {
+        return std::nullopt;
+    }
+    const Vec3 size = high - low;
+    const bool far = glm::any(glm::lessThan(point - reach, low - size)) ||
+                     glm::any(glm::greaterThan(point + reach, high + size));
+    const Vec3 centre = far ? glm::clamp(point, low, high) : point;
+    const Vec3 extent = far ? size : Vec3{reach};
     Spot spot;
-    crowd.getNavMeshQuery()->findNearestPoly(&point.x, &extent.x, &filter, &spot.polygon,
-                                             &spot.point.x);
+    query.findNearestPoly(&centre.x, &extent.x, &filter, &spot.polygon, &spot.point.x);
     const bool found = spot.polygon != 0 && glm::distance(spot.point, point) <= reach;
     return found ? std::optional{spot} : std::nullopt;
 }

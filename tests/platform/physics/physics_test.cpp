@@ -281,6 +281,10 @@ TEST(Navigation, SamplesTheNearestWalkablePointOfTheAreasAskedFor) {
     EXPECT_LT(glm::distance(nearest({-3, 2, 1}, 4, {}), {-3, 0, 1}), 0.1);
     EXPECT_LT(glm::distance(nearest({-3, 2, 1}, 4, {1u << 2}), {0, 0, 1}), 0.3);
     EXPECT_EQ(nearest({-3, 2, 1}, 3.2f, {1u << 2}), Vec3{99});
+    // A search that reaches far beyond the ground takes in all of it, and no more.
+    EXPECT_LT(glm::distance(nearest({-3, 2, 1}, 4e9f, {1u << 2}), {0, 0, 1}), 0.3);
+    EXPECT_LT(glm::distance(nearest({-3e9f, 2, 1}, 4e9f, {}), {-10, 0, 1}), 1);
+    EXPECT_EQ(nearest({-3e9f, 2, 1}, 1e9f, {}), Vec3{99});
 }
 
 }  // namespace
