@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/failure.h"
 #include "platform/scene/engine.h"
 
 namespace platform {
@@ -25,9 +26,13 @@ void sort_into_call_order(std::vector<Ref<Component>>& callers) {
 }  // namespace
 
 void FrameCalls::start_new() {
-    while (!unstarted_.empty()) {
+    // What a start makes starts in the same frame, and what that makes too; far more rounds than
+    // any scene needs mean that starts bring starts without end.
+    constexpr int most_rounds = 16;
+    for (int round = 1; !unstarted_.empty(); ++round) {
         Callers batch = std::exchange(unstarted_, {});
         sort_into_call_order(batch);
+        const bool runaway = round > most_rounds;
         for (const Ref<Component>& component : batch) {
             if (!component->active_ || std::exchange(component->started_, true)) {
                 continue;
@@ -36,7 +41,12 @@ void FrameCalls::start_new() {
                 sorted_ = sorted_ && comes_last(component, *callers);
                 callers->push_back(component);
             }
-            component->engine().guard(component.get(), "on_start", [&] { component->on_start(); });
+            component->engine().guard(component.get(), "on_start", [&] {
+                if (runaway) {
+                    fail("starts bring starts without end, so this one is left out");
+                }
+                component->on_start();
+            });
         }
     }
     if (!std::exchange(sorted_, true)) {

@@ -153,6 +153,18 @@ TEST(Lifecycle, AComponentThatCopiesItselfOnCreationIsStopped) {
     }
 }
 
+TEST(Lifecycle, ACopyThatCopiesItselfWhenItStartsIsStopped) {
+    // Each copy starts in the same frame as the one that made it, and would make another.
+    struct Sprout : Behaviour {
+        static void describe(Description<Sprout>) {}
+        void on_start() override { object().copy(); }
+    };
+    Sandbox scene{
+        R"(<Sprout name="A"/>)", {}, [](platform::Registry& registry) { registry.add<Sprout>(); }};
+    EXPECT_THAT(scene.engine().take_failures(), ElementsAre(HasSubstr("without end")));
+    EXPECT_LT(scene.engine().world().object_count(), 100U);
+}
+
 TEST(Lifecycle, MessagesTravelUpAndDownShownObjects) {
     ProbeScene scene{
         R"(<Probe name="A"><Probe name="B"><Probe name="C"/><Probe name="D" shown="false"/></Probe></Probe>)"};
