@@ -62,9 +62,13 @@ void Enemy_New::charge_attack() {
     SpendCoolTime += frame_time();
     const float charge_time =
         static_cast<float>(StatusManager->Enemy_CoolTime) - EnemyAttackBarTime;
-    // The player has the battle's first two or three seconds to themselves.
-    if (SpendCoolTime > charge_time &&
-        GameManager->SpendTime > static_cast<float>(random().range(2, 4))) {
+    if (SpendCoolTime <= charge_time) {
+        return;
+    }
+    // The player has the battle's first two or three seconds to themselves. By the device's clock
+    // alone, a clock set back would hold every monster back until it caught up.
+    const auto spared = static_cast<float>(random().range(2, 4));
+    if (GameManager->SpendTime > spared || GameManager->fought_seconds() > spared) {
         SpendCoolTime = 0;
         // A cancelled wind-up may still be waiting, and would cut this one short.
         stop("Attack_PC_Co");

@@ -107,6 +107,7 @@ void GameManager::CountTime() {
         clock_seconds_shown_ = whole;
         MainUI->ClearTime->set_text(core::clock_time(shown));
     }
+    fought_seconds_ += frame_time();
     AutoAttackCoolTime += frame_time();
 }
 

@@ -81,6 +81,9 @@ public:
     bool is_running() const { return oncombat == OnCombat::On; }
     /// By defeat or by time.
     bool is_lost() const { return lost_; }
+    /// Seconds that the battle has run since its first second, by its own frames: unlike
+    /// `SpendTime`, a device clock that is set back does not take them back.
+    float fought_seconds() const { return fought_seconds_; }
     /// Turns `oncombat` off and lets go of the attack button.
     void pause();
     /// As `pause`, and turns the other two switches off as well.
@@ -135,6 +138,7 @@ private:
     bool lost_ = false;
     bool leaving_ = false;
     int clock_seconds_shown_ = -1;
+    float fought_seconds_ = 0;
 };
 
 }  // namespace combat

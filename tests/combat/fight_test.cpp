@@ -177,11 +177,21 @@ TEST(WindUp, ComesOnceACoolDownButNotInTheBattlesFirstTwoSeconds) {
         EXPECT_NEAR(next_wind_up() + game.enemy().EnemyAttackBarTime, 5, 0.05);
     }
 
+    // A device clock set back a day holds no monster back.
     game.wait_until([&] { return !game.enemy().Enemy_AttackReady; }, 2);
-    game.clock(0.5 - game.manager().SpendTime);
+    game.clock(-24 * 3600);
     game.enemy().SpendCoolTime = 100;
-    EXPECT_GT(game.wait_until([&] { return game.enemy().Enemy_AttackReady; }, 3), 1.45);
-    EXPECT_LE(game.manager().SpendTime, 3.05f);
+    EXPECT_LT(game.wait_until([&] { return game.enemy().Enemy_AttackReady; }, 3), 0.1);
+
+    Battle fresh;
+    fresh.set(keys::Clear_Normal_Map_Index, 0);
+    fresh.begin();
+    fresh.figures().Enemy_CoolTime = 1;
+    fresh.enemy().SpendCoolTime = 100;
+    ASSERT_LT(fresh.manager().SpendTime, 0.1f);
+    fresh.wait_until([&] { return fresh.enemy().Enemy_AttackReady; }, 5);
+    EXPECT_GT(fresh.manager().SpendTime, 1.95f);
+    EXPECT_LE(fresh.manager().SpendTime, 3.05f);
 }
 
 TEST(WindUp, StrikesWhenTheBarFallsShortButNotWhenItIsCancelled) {
