@@ -145,11 +145,7 @@ public:
 
     template <class T>
     T& get() const {
-        T* found = find<T>();
-        if (found == nullptr) {
-            fail_missing(typeid(T));
-        }
-        return *found;
+        return required(find<T>());
     }
 
     /// On this object or the nearest above it.
@@ -186,11 +182,7 @@ public:
     /// The same, failing when there is none.
     template <class T>
     T& get_downward() const {
-        T* found = find_downward<T>();
-        if (found == nullptr) {
-            fail_missing(typeid(T));
-        }
-        return *found;
+        return required(find_downward<T>());
     }
 
     template <class T>
@@ -219,6 +211,14 @@ private:
     explicit Object(Engine& engine) : engine_(engine) {}
     Component& add(const std::type_info& type);
     [[noreturn]] void fail_missing(const std::type_info& type) const;
+    /// What a search found, failing with this object's path when it found nothing.
+    template <class T>
+    T& required(T* found) const {
+        if (found == nullptr) {
+            fail_missing(typeid(T));
+        }
+        return *found;
+    }
     void forget_world_matrix();
     /// Whether a pose that is set as it was can be left as it is.
     bool keeps(const void* old_value, const void* new_value, std::size_t size);
