@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/cards.h"
 #include "core/csv_reader.h"
 #include "core/game_mode.h"
 #include "core/items.h"
@@ -25,7 +26,7 @@ using Identifiers = std::set<std::string>;
 
 constexpr int monsters_before_boss = 7;
 constexpr int model_slot = 4;
-constexpr int card_count = 359;
+constexpr int card_count = core::collection_card_count;
 
 /// What the battle raises a skill's trigger on; "None" is a passive skill.
 const Identifiers triggers{"None",        "WeaponAttack", "PC_Critical", "TheHeroAttack",
@@ -235,12 +236,13 @@ TEST_F(Content, StagesNameMonstersThatCanStandThere) {
 }
 
 TEST_F(Content, TablesHaveTheRowsThatTheRulesCountOn) {
-    for (auto [name, rows] : {std::pair{"Map", 60},
-                              {"Monster_Status", 60},
-                              {"Map_Tower", 83},
-                              {"Monster_Status_Tower", 83},
-                              {"Map_Daily", 21},
-                              {"Monster_Status_Daily", 21},
+    using core::daily_dungeon_count, core::story_stage_count, core::tower_floor_count;
+    for (auto [name, rows] : {std::pair{"Map", story_stage_count},
+                              {"Monster_Status", story_stage_count},
+                              {"Map_Tower", tower_floor_count},
+                              {"Monster_Status_Tower", tower_floor_count},
+                              {"Map_Daily", daily_dungeon_count},
+                              {"Monster_Status_Daily", daily_dungeon_count},
                               {"Weapon_Table", 84},
                               {"Smelting", 11},
                               {"SkillUP", 11},

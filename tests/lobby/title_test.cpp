@@ -121,7 +121,7 @@ TEST(Title, SpeaksTheDevicesLanguageUntilThePlayerPicksOne) {
     game.press("Title.Close_Language");
     EXPECT_TRUE(game.can_press("Title.Button_Game"));
     game.leave_for(1s);
-    EXPECT_EQ(language_of(game), "Indonesian");
+    EXPECT_EQ(language_of(game), platform::languages().back().name);
 }
 
 TEST(Title, TheSpareLoaderHoldsItsSceneBack) {

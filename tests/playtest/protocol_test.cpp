@@ -187,11 +187,15 @@ TEST(Driver, TheSameSeedAndInputGiveTheSameSaveInTheRealGame) {
         }
         return contents_of(game.engine().save());
     };
+    // Whether a new save's course meets chance at all depends on where the random taps lead, so
+    // another seed need only change one of the two saves.
+    bool another_seed_changes_a_save = false;
     for (const Start start : {Start::NewSave, Start::LateSave}) {
         const SaveContents first = play(start, 5, false);
         EXPECT_TRUE(first == play(start, 5, true)) << "drawing must not change the course either";
-        EXPECT_FALSE(first == play(start, 50, false));
+        another_seed_changes_a_save |= !(first == play(start, 50, false));
     }
+    EXPECT_TRUE(another_seed_changes_a_save);
 }
 
 }  // namespace
