@@ -38,7 +38,9 @@ void Enemy_New::ButtonOnDamage() {
         Damaged(by_player, core::saturated(damage), hit::normal);
     }
 
-    --WeaponManager->WeaponIcon.at(WeaponManager->CurrentWeaponIndex)->CurAmmo;
+    // Only the taming throw lands with a spent weapon, the flask, which it may throw all the same.
+    int& uses = WeaponManager->WeaponIcon.at(WeaponManager->CurrentWeaponIndex)->CurAmmo;
+    uses = std::max(uses - 1, 0);
     MainUI->TouchHit();
 }
 

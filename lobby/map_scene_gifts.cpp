@@ -67,7 +67,7 @@ void UI_MapScean::Write_NewWeaponText() {
     WeaponWindow_Durability->set_text(row.written("DurabilityMax"));
     WeaponWindow_Type->set_term(core::weapon_type_term(row.text("CounterType")));
 
-    VFX->show_skill_name(*WeaponWindow_SkillName, row.text("Skill_ID"));
+    WeaponWindow_SkillName->set_term(core::name_term(row.text("Skill_ID")));
     VFX->show_skill_description(*WeaponWindow_SkillDescription, id, row.text("Skill_ID"));
     WeaponWindow_Image->set_picture(core::icon_picture(id));
 }
@@ -97,8 +97,8 @@ void UI_MapScean::Write_NewPetText() {
     const core::Row& row = Parser->Pet_Base[save().get(keys::NewPetIndex)];
     const std::string& id = row.text("PetID");
     PetWindow_PetName->set_term(core::name_term(id));
-    VFX->show_skill_name(*PetWindow_ActiveSkillName, row.text("ActiveSkill"));
-    VFX->show_skill_name(*PetWindow_PassiveSkillName, row.text("PassiveSkill"));
+    PetWindow_ActiveSkillName->set_term(core::name_term(row.text("ActiveSkill")));
+    PetWindow_PassiveSkillName->set_term(core::name_term(row.text("PassiveSkill")));
     VFX->show_skill_description(*PetWindow_ActiveSkillDescription, id, row.text("ActiveSkill"));
     VFX->show_skill_description(*PetWindow_PassiveSkillDescription, id, row.text("PassiveSkill"));
     PetWindow_PetImage->set_picture(core::icon_picture(id));

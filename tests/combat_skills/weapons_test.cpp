@@ -353,6 +353,9 @@ TEST(Taming, AlwaysHandsBackABattleInWhichThePlayerCanAttack) {
         game.kill();
         game.stop_marker_at(360);
         game.finish(true);
+        for (const auto& icon : game.bar().WeaponIcon) {
+            EXPECT_GE(icon->CurAmmo, 0) << "the throw of a spent flask costs it nothing more";
+        }
         game.toughen_monster();
         EXPECT_TRUE(game.manager().is_running());
         EXPECT_GT(game.hits_while_held(2), 1);
