@@ -16,6 +16,9 @@ namespace core {
 /// What a screen says when it refuses for want of a network.
 inline constexpr char no_network_term[] = "You need to connect network";
 
+/// Where the offer wall shows its offers.
+inline constexpr std::string_view offer_wall_placement = "infield";
+
 /// Whether there is a carrier's or a local network.
 bool has_network(const platform::Engine& engine);
 

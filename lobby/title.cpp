@@ -1,10 +1,12 @@
 #include "lobby/title.h"
 
 #include "core/keys.h"
+#include "core/online.h"
 #include "core/parser.h"
 #include "core/scenes.h"
 #include "core/user_data.h"
 #include "core/vfx.h"
+#include "lobby/bars.h"
 #include "lobby/language_selector.h"
 #include "lobby/sound_switch.h"
 #include "platform/render/label.h"
@@ -46,7 +48,7 @@ void Title::on_start() {
     Google_Ini();
     StartFadeOut->show();
     VFX->start("Fade_out_UISprite", StartFadeOut);
-    save().set(keys::SceneName, "STAGE");
+    save().set(keys::SceneName, tab_tag::stage);
     apply_sound_switch(save(), *VFX);
     Returning_Ob->set_shown(is_returning_player());
 }
@@ -138,7 +140,7 @@ void Title::Prepare_Tapjoy() {
     if (!wall.is_connected()) {
         wall.connect();
     }
-    const platform::Placement placement = wall.create_placement("infield");
+    const platform::Placement placement = wall.create_placement(core::offer_wall_placement);
     if (wall.is_connected()) {
         wall.request_content(placement);
     }

@@ -3,8 +3,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+
+float share_approached(float rate, float seconds) {
+    return 1 - std::exp(-rate * seconds);
+}
 
 float approach(float from, float to, float share) {
     return from + (to - from) * std::clamp(share, 0.0f, 1.0f);

@@ -10,6 +10,10 @@ float approach(float from, float to, float share);
 Vec3 approach(Vec3 from, Vec3 to, float share);
 Rotation approach(Rotation from, Rotation to, float share);
 
+/// The share of the remaining way that an exponential approach at that rate a second covers in a
+/// while: nearly all of it over a long while, but never more.
+float share_approached(float rate, float seconds);
+
 /// A step of at most that length, which ends exactly on the target.
 Vec3 move_toward(Vec3 from, Vec3 to, float longest_step);
 

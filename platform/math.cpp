@@ -63,6 +63,16 @@ Rect Rect::intersection(const Rect& other) const {
     return {glm::max(min, other.min), glm::min(max, other.max)};
 }
 
+void Rect::add_pieces_around(const Rect& hole, std::vector<Rect>& pieces) const {
+    for (const Rect& piece : {Rect{min, {max.x, hole.min.y}}, Rect{{min.x, hole.max.y}, max},
+                              Rect{{min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                              Rect{{hole.max.x, hole.min.y}, {max.x, hole.max.y}}}) {
+        if (!piece.empty()) {
+            pieces.push_back(piece);
+        }
+    }
+}
+
 Rect Rect::transformed(const Matrix& matrix) const {
     const Vec2 middle{matrix * glm::vec4{centre(), 0, 1}};
     const Vec2 extent = glm::abs(Vec2{matrix[0]}) * size().x + glm::abs(Vec2{matrix[1]}) * size().y;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -69,6 +70,9 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Rect intersection(const Rect& other) const;
+    /// Adds the pieces of this rectangle that lie around a hole within it, below, above, left
+    /// and right of it, leaving out those that are empty.
+    void add_pieces_around(const Rect& hole, std::vector<Rect>& pieces) const;
 
     /// The smallest upright rectangle around this one after `matrix` has moved it.
     Rect transformed(const Matrix& matrix) const;

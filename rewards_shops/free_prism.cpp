@@ -1,5 +1,6 @@
 #include "rewards_shops/free_prism.h"
 
+#include "core/online.h"
 #include "core/wallet.h"
 #include "core/whole.h"
 #include "platform/audio/sound.h"
@@ -14,7 +15,6 @@ namespace {
 using platform::AdvertResult;
 namespace keys = core::keys;
 
-constexpr std::string_view wall_placement = "infield";
 constexpr std::string_view video_placement = "rewardedVideo";
 constexpr int video_reward = 1;
 constexpr char prism_sound[] = "reward/prism";
@@ -110,7 +110,7 @@ void Tapjoy_Field::on_disable() {
 }
 
 void Tapjoy_Field::Prepare_Tapjoy() {
-    offerwallPlacement = wall().create_placement(wall_placement);
+    offerwallPlacement = wall().create_placement(core::offer_wall_placement);
     if (!wall().is_connected()) {
         wall().connect();
     }
@@ -163,7 +163,7 @@ void Tapjoy_Field::HandleShowResult(AdvertResult result) {
 
 void Tapjoy_Field::HandlePlacementRequestSuccess(const Placement& placement) {
     note("request succeeded for {}", placement.name);
-    if (placement.name == wall_placement && wall().is_content_available(placement)) {
+    if (placement.name == core::offer_wall_placement && wall().is_content_available(placement)) {
         wall().show_content(placement);
     }
 }

@@ -43,7 +43,7 @@ public:
     /// Reveals the next prize, or closes the window after the last.
     void Open_Button();
     Routine Open_Button_C();
-    /// Hides the box window and nothing more.
+    /// Hides the box window and its backdrop, and nothing more: the screen it hid stays hidden.
     void Close_BuyButton();
 
     // A new card.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/clip_player.h"
+#include "platform/approach.h"
 #include "platform/scene/describe.h"
 
 namespace platform {
@@ -36,7 +37,7 @@ void Animator::set_float(std::string_view name, float value) {
 }
 
 void Animator::set_float(std::string_view name, float value, float damp_time, float time_step) {
-    const float lag = damp_time > 0 ? std::exp(-time_step / damp_time) : 0;
+    const float lag = damp_time > 0 ? 1 - share_approached(1 / damp_time, time_step) : 0;
     set_float(name, std::lerp(value, parameter(name), lag));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace platform {
 
 /// How a change is paced. `In` starts gently, `Out` ends gently; `Back` and `Elastic` overshoot.
@@ -17,10 +15,6 @@ enum class Ease {
     OutElastic,
     OutBounce
 };
-
-constexpr std::string_view enumerators(Ease) {
-    return "Linear InQuad OutQuad InOutQuad OutCubic InOutSine InBack OutBack OutElastic OutBounce";
-}
 
 /// How far a change has come after `share` of its time: exactly 0 at 0 and exactly 1 at 1.
 float eased(Ease ease, float share);

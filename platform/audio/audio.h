@@ -21,10 +21,11 @@ public:
     ~Audio() override;
 
     /// False, and silence, on a machine with no sound device. The device is searched for once: the
-    /// launch searches on a thread of its own (`expect_device`), and the host asks again.
+    /// launch searches on a thread of its own (`expect_device`), and the host waits here for what
+    /// that search found as it takes the engine over.
     bool open_device();
     /// Takes what a search still going on elsewhere will find. Nothing waits for it until a sound
-    /// is first played, or the device is asked for.
+    /// is first played, or the device is asked for (`open_device`).
     void expect_device(std::future<std::unique_ptr<AudioDevice>> search);
     /// Holds every sound where it is, as when the window is minimised.
     void set_paused(bool paused);

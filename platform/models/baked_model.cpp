@@ -1,7 +1,9 @@
 #include "platform/models/baked_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 
 #include "platform/models/model_element.h"
@@ -13,7 +15,7 @@ namespace {
 /// Changes with the edition of the form, or with the layout of what is copied as it lies, so that a
 /// file of another kind is passed over. What is copied as it lies has no padding, whose bytes would
 /// make two bakes of one model differ.
-constexpr std::uint64_t edition = 3;
+constexpr std::uint64_t edition = 4;
 constexpr std::uint64_t kind = edition << 32 | sizeof(MeshVertex) << 24 | sizeof(MeshBounds) << 16 |
                                sizeof(ClipKey) << 8 | sizeof(PartPose);
 static_assert(std::max({sizeof(MeshVertex), sizeof(MeshBounds), sizeof(ClipKey),
@@ -149,8 +151,27 @@ void mix_in(std::uint64_t& hash, const ModelElement& element) {
     mix_in(hash, "}");
 }
 
-/// Whether a model read back could have come from a bake: every reference lands within it.
+/// Whether a clip read back keeps what the reader asks of a clip: a length, and keys and events
+/// in order of time within it, with a key for every track.
+bool keeps_time(const Clip& clip) {
+    const auto within = [&](float time) { return time >= 0 && time <= clip.length; };
+    const auto keys_in_order = [&](const ClipTrack& track) {
+        return !track.keys.empty() && std::ranges::all_of(track.keys, within, &ClipKey::time) &&
+               std::ranges::adjacent_find(track.keys, std::greater_equal{}, &ClipKey::time) ==
+                   track.keys.end();
+    };
+    return clip.length > 0 && std::isfinite(clip.length) &&
+           std::ranges::all_of(clip.tracks, keys_in_order) &&
+           std::ranges::all_of(clip.events, within, &ClipEvent::time) &&
+           std::ranges::is_sorted(clip.events, {}, &ClipEvent::time);
+}
+
+/// Whether a model read back could have come from a bake: every reference lands within it, and
+/// its clips keep time.
 bool holds_together(const ModelData& model) {
+    if (!std::ranges::all_of(model.clips, keeps_time)) {
+        return false;
+    }
     for (std::size_t index = 0; index < model.parts.size(); ++index) {
         const ModelPart& part = model.parts[index];
         const MeshData& mesh = part.mesh;
@@ -203,7 +224,7 @@ void transfer(Archive& archive, Model& model) {
         fields(clip.name, clip.length, clip.loop, clip.fade);
         archive.list(clip.tracks);
         for (auto& track : clip.tracks) {
-            fields(track.part, track.keys, track.moves, track.turns, track.scales, track.optional);
+            fields(track.part, track.keys, track.optional);
         }
         archive.list(clip.events);
         for (auto& event : clip.events) {

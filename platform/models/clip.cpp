@@ -6,23 +6,22 @@
 
 #include <algorithm>
 
+#include "platform/animation/ease.h"
 #include "platform/models/model_element.h"
 
 namespace platform {
 namespace {
 
 float eased(KeyEase ease, float share) {
-    constexpr float overshoot = 1.7f;
-    const float left = 1 - share;
     switch (ease) {
         case KeyEase::Smooth:
             return share * share * (3 - 2 * share);
         case KeyEase::In:
-            return share * share;
+            return platform::eased(Ease::InQuad, share);
         case KeyEase::Out:
-            return 1 - left * left;
+            return platform::eased(Ease::OutQuad, share);
         case KeyEase::Back:
-            return 1 - left * left * ((overshoot + 1) * left - overshoot);
+            return platform::eased(Ease::OutBack, share);
         case KeyEase::Step:
             return 0;
         case KeyEase::Linear:
@@ -78,9 +77,6 @@ ClipTrack read_track(const ModelElement& element, float length) {
         }
         track.keys.push_back({time, key.vector("at", Vec3{0}), key.vector("turn", Vec3{0}),
                               key.vector("scale", Vec3{1}), read_ease(key)});
-        track.moves |= key.has("at");
-        track.turns |= key.has("turn");
-        track.scales |= key.has("scale");
     }
     if (track.keys.empty()) {
         element.refuse("a track needs a key");

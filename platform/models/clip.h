@@ -39,10 +39,6 @@ struct ClipTrack {
     std::string part;
     /// In order of time; never empty.
     std::vector<ClipKey> keys;
-    /// What the keys speak of. A player leaves the rest alone.
-    bool moves = false;
-    bool turns = false;
-    bool scales = false;
     /// A shared clip may name ears or wings that a model lacks.
     bool optional = false;
 

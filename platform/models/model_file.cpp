@@ -19,7 +19,7 @@ namespace {
 const Matrix mirror_x = glm::scale(Matrix{1}, {-1, 1, 1});
 
 /// The sphere that an element stands in, for things to be stuck and painted on.
-struct Host {
+struct HostSphere {
     Vec3 radii;
     Matrix matrix;
 
@@ -33,7 +33,7 @@ struct Context {
     Matrix matrix{1};
     /// Added to the names of parts, within a mirror image.
     std::string suffix;
-    std::optional<Host> host;
+    std::optional<HostSphere> host;
     Color color;
     float glow = 0;
     float outline = 1;
@@ -186,7 +186,7 @@ private:
         target.append(shape, context.matrix);
         context.host.reset();
         if (element.name == "Sphere") {
-            context.host = Host{element.vector("r"), context.matrix};
+            context.host = HostSphere{element.vector("r"), context.matrix};
         }
     }
 

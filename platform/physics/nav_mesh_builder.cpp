@@ -5,7 +5,7 @@
 #include <recastnavigation/Recast.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <algorithm>
+#include <cmath>
 
 #include "platform/failure.h"
 #include "platform/models/shapes.h"

@@ -28,12 +28,12 @@ Vec3 heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)), 0};
 }
 
-struct Motion {
+struct Flight {
     Vec3 travelled;
     Vec3 velocity;
 };
 
-Motion motion_after(float age, Vec3 velocity, const EmitterSettings& settings) {
+Flight flight_after(float age, Vec3 velocity, const EmitterSettings& settings) {
     const Vec3 pull{0, -settings.gravity, 0};
     if (settings.drag <= 0) {
         return {(velocity + pull * age / 2.0f) * age, velocity + pull * age};
@@ -138,12 +138,12 @@ void Emitter::draw(DrawList& list, const EmitterSettings& settings, const Matrix
     for (const Particle& particle : particles_) {
         const auto age = static_cast<float>(now_ - particle.birth);
         const float share = age / particle.life;
-        const Motion motion = motion_after(age, particle.velocity, settings);
+        const Flight flight = flight_after(age, particle.velocity, settings);
         const Vec3 origin = settings.world_space ? particle.anchor : Vec3{matrix[3]};
 
         float angle = particle.angle + particle.spin * age;
         if (settings.align) {
-            const Vec3 way = axes * motion.velocity;
+            const Vec3 way = axes * flight.velocity;
             angle += glm::degrees(std::atan2(glm::dot(way, view.up), glm::dot(way, view.right)));
         }
         const Vec3 turn =
@@ -151,7 +151,7 @@ void Emitter::draw(DrawList& list, const EmitterSettings& settings, const Matrix
         const Matrix facing_viewer{{view.right * turn.x + view.up * turn.y, 0},
                                    {view.up * turn.x - view.right * turn.y, 0},
                                    {view.forward, 0},
-                                   {origin + axes * (particle.position + motion.travelled), 1}};
+                                   {origin + axes * (particle.position + flight.travelled), 1}};
 
         Color color = paint.color * particle.color * mix({}, settings.end_color, share);
         color.a *= opacity_at(share, settings);

@@ -71,7 +71,6 @@ public:
     void clear() { *this = {}; }
     void advance(float seconds) { now_ += seconds; }
 
-    bool emitting() const { return now_ < end_; }
     /// Whether anything may still be seen.
     bool alive() const { return now_ < end_ + longest_life_; }
 

@@ -18,7 +18,8 @@ public:
 
     static void describe(Description<Light> type);
 
-    /// Nothing when the camera sees no light. Of many point lights, the nearest count.
+    /// Nothing when the camera sees no light. Of many point lights, the four whose reach comes
+    /// nearest the camera count.
     static std::optional<Lighting> seen_by(const Camera& camera);
 
     Kind kind = Kind::Point;

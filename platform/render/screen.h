@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "platform/render/renderer.h"
 
 namespace platform {
@@ -20,7 +18,6 @@ public:
 
     /// The canvas at its own size, 720 x 1280, or letterboxed in another.
     Bitmap capture(glm::ivec2 size = {canvas_width, canvas_height});
-    void write_png(const std::filesystem::path& file) { capture().write_png(file); }
 
     Renderer& renderer() { return renderer_; }
     std::size_t texture_bytes() const { return renderer_.texture_bytes(); }

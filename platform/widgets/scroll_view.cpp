@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/animation/tweens.h"
+#include "platform/approach.h"
 #include "platform/failure.h"
 #include "platform/render/image.h"
 #include "platform/render/panel.h"
@@ -26,11 +27,6 @@ constexpr float spring_rate = 13;
 constexpr float least_speed = 20;
 constexpr float speed_memory_seconds = 0.04f;
 constexpr float pixels_per_notch = 140;
-
-/// The share of the remaining way that an exponential approach covers in a while.
-float approach(float rate, float seconds) {
-    return 1 - std::exp(-rate * seconds);
-}
 
 /// Adds the world rectangles of what shows below an object. An extent stands for all within it.
 void measure_below(const Object& parent, std::vector<Rect>& rects) {
@@ -223,8 +219,8 @@ void ScrollView::on_late_frame() {
     const float seconds = engine().frame_time();
     if (drag_ && seconds > 0) {
         const float step = drag_->pulled_to - std::exchange(drag_->pulled_before, drag_->pulled_to);
-        drag_->speed =
-            glm::mix(drag_->speed, step / seconds, approach(1 / speed_memory_seconds, seconds));
+        drag_->speed = glm::mix(drag_->speed, step / seconds,
+                                share_approached(1 / speed_memory_seconds, seconds));
     }
     if (glided_to_ && *glided_to_ != object().position()) {
         target_.reset();
@@ -239,7 +235,7 @@ void ScrollView::follow_spring(Vec3 target) {
     const float seconds = engine().frame_time();
     const Vec3 way = target - object().position();
     const float distance = glm::length(way);
-    const float step = std::max(distance * approach(rate_, seconds), least_speed * seconds);
+    const float step = std::max(distance * share_approached(rate_, seconds), least_speed * seconds);
     if (step < distance) {
         object().set_position(object().position() + way * (step / distance));
         glided_to_ = glided_to_ ? std::optional{object().position()} : std::nullopt;

@@ -94,14 +94,7 @@ void cut_away(std::vector<Rect>& pieces, const Rect& cover) {
             continue;
         }
         pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
-        for (const Rect& strip : {Rect{piece.min, {piece.max.x, hole.min.y}},
-                                  Rect{{piece.min.x, hole.max.y}, piece.max},
-                                  Rect{{piece.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
-                                  Rect{{hole.max.x, hole.min.y}, {piece.max.x, hole.max.y}}}) {
-            if (!strip.empty()) {
-                pieces.push_back(strip);
-            }
-        }
+        piece.add_pieces_around(hole, pieces);
     }
 }
 

@@ -55,8 +55,7 @@ void expect_same(const ModelData& read, const ModelData& built) {
         for (std::size_t track = 0; track < b.tracks.size(); ++track) {
             const ClipTrack& x = a.tracks[track];
             const ClipTrack& y = b.tracks[track];
-            EXPECT_EQ(std::tie(x.part, x.moves, x.turns, x.scales, x.optional),
-                      std::tie(y.part, y.moves, y.turns, y.scales, y.optional));
+            EXPECT_EQ(std::tie(x.part, x.optional), std::tie(y.part, y.optional));
             EXPECT_TRUE(same_bytes(x.keys, y.keys));
         }
         ASSERT_EQ(a.events.size(), b.events.size());

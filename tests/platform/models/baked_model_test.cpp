@@ -77,6 +77,12 @@ TEST(BakedModel, ASpoiltFileIsNotRead) {
     EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.outline.triangles[0][2] = 1'000'000; }));
     EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.outline.sides[0].right = 1'000'000; }));
     EXPECT_FALSE(spoilt([](ModelData& m) { m.parts[1].mesh.outline.sides[0].to = 1'000'000; }));
+
+    // Whole but with clips that would fail or never end as they play.
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.clips[0].tracks[0].keys.clear(); }));
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.clips[0].length = 0; }));
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.clips[0].tracks[0].keys[0].time = 2; }));
+    EXPECT_FALSE(spoilt([](ModelData& m) { m.clips[0].events[0].time = -1; }));
 }
 
 }  // namespace
