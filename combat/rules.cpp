@@ -1,11 +1,11 @@
 #include "combat/rules.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/keys.h"
 #include "core/parser.h"
 #include "core/whole.h"
+#include "platform/numbers.h"
 #include "platform/storage/save_store.h"
 
 namespace combat {
@@ -38,13 +38,12 @@ bool is_tamable(std::string_view character_id) {
     constexpr std::size_t prefix_length = std::string_view{"Character_"}.size();
     constexpr int last_untamable = 3000;
 
-    const auto digits = character_id.substr(std::min(prefix_length, character_id.size()));
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-    if (error != std::errc{} || end != digits.end()) {
+    const auto number = platform::number_spelled<int>(
+        character_id.substr(std::min(prefix_length, character_id.size())));
+    if (!number) {
         platform::fail("the monster \"{}\" has no number", character_id);
     }
-    return number > last_untamable;
+    return *number > last_untamable;
 }
 
 BossFate boss_fate(int draw, int luck, int capture_chance, int rematch_chance) {

@@ -7,13 +7,14 @@
 #include "platform/failure.h"
 #include "platform/numbers.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/value.h"
 
 namespace core {
 namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr std::string_view white_space = " \t\v\f";
-constexpr std::string_view TRIM_CHARS = "\"";
+constexpr std::string_view quotes = "\"";
 
 bool is_line_break(char letter) {
     return letter == '\r' || letter == '\n';
@@ -53,14 +54,9 @@ std::vector<std::string_view> split_cells(std::string_view line) {
     return cells;
 }
 
-std::string_view trimmed(std::string_view text, std::string_view letters) {
-    text.remove_prefix(std::min(text.find_first_not_of(letters), text.size()));
-    return text.substr(0, text.find_last_not_of(letters) + 1);
-}
-
 template <class Number>
 std::optional<Number> read_number(std::string_view text) {
-    text = trimmed(text, white_space);
+    text = platform::trimmed(text, white_space);
     // Words such as "nan" and "Infinity" stay text.
     const std::size_t sign_length = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
     if (text.find_first_of("0123456789.") != sign_length) {
@@ -73,7 +69,7 @@ std::optional<Number> read_number(std::string_view text) {
 }
 
 Cell read_cell(std::string_view raw) {
-    std::string text{trimmed(raw, TRIM_CHARS)};
+    std::string text{platform::trimmed(raw, quotes)};
     std::erase(text, '\\');
     if (const auto whole = read_number<int>(text)) {
         return *whole;

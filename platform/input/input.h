@@ -31,8 +31,6 @@ public:
     bool pointer_held() const { return key_held(mouse_left); }
     bool pointer_pressed() const { return key_pressed(mouse_left); }
     bool pointer_released() const { return key_released(mouse_left); }
-    /// How far the mouse moved in this frame, in screen pixels with y up.
-    Vec2 motion() const { return motion_; }
     /// Notches turned in this frame; away from the player is positive.
     float wheel() const { return wheel_; }
 

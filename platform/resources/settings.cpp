@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/value.h"
 
 namespace platform {
 
@@ -12,8 +13,7 @@ namespace {
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
+    return platform::trimmed(text, blanks);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/scene/binding.h"
 
-#include <algorithm>
+#include <exception>
 
 #include "platform/failure.h"
 #include "platform/scene/engine.h"
@@ -26,6 +26,9 @@ std::string Binding::name() const {
 }
 
 void Binding::call(const Value& event) const {
+    if (!target) {
+        fail("the receiver of {} is gone", method == nullptr ? "a handler" : method->name());
+    }
     Component& receiver = *target;
     const bool has_argument = !std::holds_alternative<std::monostate>(argument.content());
     receiver.engine().guard(&receiver, method->name(),
@@ -45,9 +48,18 @@ void list_names(const Bindings& bindings, std::vector<std::string>& names) {
 }
 
 void call_all(const Bindings& bindings, const Value& event) {
-    // A copy, since a handler may change the list.
+    // A copy, since a handler may change the list. A receiver that is gone is reported once the
+    // others have had their calls.
+    std::exception_ptr gone;
     for (const Binding& binding : Bindings{bindings}) {
-        binding.call(event);
+        try {
+            binding.call(event);
+        } catch (const Failure&) {
+            gone = gone ? gone : std::current_exception();
+        }
+    }
+    if (gone) {
+        std::rethrow_exception(gone);
     }
 }
 

@@ -19,7 +19,8 @@ struct Binding {
     /// "Class.Method".
     std::string name() const;
 
-    /// Calls it with its own argument, or with `event` when it has none. A failure is logged.
+    /// Calls it with its own argument, or with `event` when it has none. A failure of the handler
+    /// is logged; a receiver that is gone is a failure of the caller.
     void call(const Value& event = {}) const;
 };
 
@@ -29,6 +30,7 @@ using Bindings = std::vector<Binding>;
 /// For code that binds a declared handler itself.
 Binding binding_to(Component& target, std::string_view method, Value argument = {});
 
+/// Calls each in turn, even after one whose receiver is gone, which then fails the caller.
 void call_all(const Bindings& bindings, const Value& event = {});
 /// Adds the names of those whose targets still exist.
 void list_names(const Bindings& bindings, std::vector<std::string>& names);

@@ -1,6 +1,5 @@
 #include "platform/scene/engine.h"
 
-#include "platform/failure.h"
 #include "platform/log.h"
 #include "platform/resources/localisation.h"
 #include "platform/resources/settings.h"

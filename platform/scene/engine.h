@@ -98,7 +98,7 @@ public:
     Random& random() { return random_; }
     /// For what only changes the look, so that it cannot change the course of a game.
     Random& looks_random() { return looks_random_; }
-    /// The device's language by its English name.
+    /// The device's language by its English name, as `device_language` gives it.
     const std::string& system_language() const;
     /// Whether the developer's buttons are offered.
     bool is_developer() const;

@@ -96,8 +96,9 @@ public:
     void set_parent_in_place(Object* parent);
     Object& add_child(std::string name);
 
-    // Copies are deep, take the original as it stands and are named "...(Clone)". When the original
-    // is shown itself, the copy's components are created before the call returns.
+    // Copies are deep, take the original as it stands and are named "...(Clone)". When the copy
+    // lands shown (the original is shown itself, and the parent is shown or there is none), its
+    // components are created before the call returns.
 
     /// A copy under `parent` (a root when null) with the original's local pose.
     Object& copy(Object* parent = nullptr) const;
@@ -146,13 +147,6 @@ public:
     template <class T>
     T& get() const {
         return required(find<T>());
-    }
-
-    /// On this object or the nearest above it.
-    template <class T>
-    T* find_upward() const {
-        T* found = find<T>();
-        return found || !parent_ ? found : parent_->find_upward<T>();
     }
 
     /// On this object and all below it, shown or not, in hierarchy order.

@@ -111,6 +111,11 @@ Vec3 parse_vector(std::string_view text, float default_z) {
             numbers.size() == 3 ? parse_number(numbers[2]) : default_z};
 }
 
+std::string_view trimmed(std::string_view text, std::string_view letters) {
+    text.remove_prefix(std::min(text.find_first_not_of(letters), text.size()));
+    return text.substr(0, text.find_last_not_of(letters) + 1);
+}
+
 std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
     while (!text.empty()) {

@@ -64,4 +64,7 @@ Vec3 parse_vector(std::string_view text, float default_z = 0);
 /// The pieces of `text` between any of the `separators`, trimmed; empty pieces are left out.
 std::vector<std::string_view> split(std::string_view text, std::string_view separators = " ");
 
+/// The text without any of the `letters` at either end.
+std::string_view trimmed(std::string_view text, std::string_view letters);
+
 }  // namespace platform

@@ -25,6 +25,7 @@ public:
     virtual void on_content_ready(const Placement&) {}
     virtual void on_content_show(const Placement&) {}
     virtual void on_content_dismiss(const Placement&) {}
+    // The local wall never sends a purchase, a reward, an award or a spending; a port's would.
     virtual void on_purchase_request(const Placement&, ActionRequest&,
                                      std::string_view /*product*/) {}
     virtual void on_reward_request(const Placement&, ActionRequest&, std::string_view /*item*/,

@@ -12,7 +12,7 @@ class Network;
 class Settings;
 
 /// Tells the time by the "Date" header of the HTTP server in the setting "time_server", which a
-/// player cannot move. With no address set it goes by the device's clock.
+/// player cannot move. With no address set it gives the game's `Clock`.
 class TimeServer {
 public:
     TimeServer(const Settings& settings, const Network& network, const Clock& clock)

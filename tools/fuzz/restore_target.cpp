@@ -1,10 +1,10 @@
-#include <charconv>
 #include <sstream>
 
 #include "core/parser.h"
 #include "core/scenes.h"
 #include "lobby/cloud_backup.h"
 #include "platform/failure.h"
+#include "platform/numbers.h"
 #include "platform/scene/object.h"
 #include "platform/services/local/local_services.h"
 #include "platform/services/services.h"
@@ -29,11 +29,8 @@ std::string written(const SavedValue& value) {
 }
 
 SavedValue value_of(const std::string& text) {
-    std::int64_t number = 0;
-    const char* end = text.data() + text.size();
-    if (const auto [stop, error] = std::from_chars(text.data(), end, number);
-        error == std::errc{} && stop == end) {
-        return number;
+    if (const auto number = platform::number_spelled<std::int64_t>(text)) {
+        return *number;
     }
     return text == "true" || text == "false" ? SavedValue{text == "true"} : SavedValue{text};
 }

@@ -130,6 +130,16 @@ TEST(Lifecycle, CopyTakesPresentStateAndRedirectsInnerReferences) {
     EXPECT_EQ(scene.probe("Face").count, 0);
 }
 
+TEST(Lifecycle, AHandlerWhoseReceiverIsGoneIsNamedAndTheOthersStillRun) {
+    ProbeScene scene{R"(<Probe name="A"/><Probe name="B"/>
+        <Probe name="Button" action="@A Probe.Add 1, @B Probe.Add 1"/>)"};
+    scene.engine().world().destroy_later(scene.object("A"), 0);
+    scene.wait();
+    EXPECT_THAT([&] { platform::call_all(scene.probe("Button").action); },
+                testing::ThrowsMessage<platform::Failure>(testing::HasSubstr("Add is gone")));
+    EXPECT_EQ(scene.probe("B").count, 1);
+}
+
 TEST(Lifecycle, AComponentThatCopiesItselfOnCreationIsStopped) {
     // A weed that makes several copies is stopped as soon as one of them is, or its copies would
     // each go as deep again.
