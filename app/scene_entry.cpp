@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "app/game.h"
+#include "core/scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_device.h"
 #include "platform/failure.h"
@@ -18,8 +19,8 @@ using platform::fail;
 
 namespace {
 
-constexpr int boot_index = 0;
-constexpr int title_index = 1;
+using core::scenes::boot_index;
+using core::scenes::title_index;
 constexpr float longest_boot_seconds = 10;
 
 /// The scenes listed from the lobby up to the slot machine's menu.

@@ -27,7 +27,8 @@
 namespace combat {
 namespace {
 
-/// Whatever the monster's own row says, this slot holds a model, except in the daily dungeon.
+/// Whatever the monster's own row says, this slot holds a model; in the daily dungeon it never
+/// does.
 constexpr int model_slot = 4;
 constexpr Vec3 ordinary_model_position{0, -100, -2000};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "combat/rules.h"
 #include "core/items.h"
 #include "core/keys.h"
 #include "core/parser.h"
@@ -47,11 +48,6 @@ void show_floor_name(Label& label, int floor) {
         name += letter == '1' ? std::to_string(floor) : std::string{letter};
     }
     label.set_text(name);
-}
-
-/// The saved index runs one past the table once its last row is cleared.
-const core::Row& nearest_row(const core::Table& table, int index) {
-    return table[std::clamp(index, 0, table.size() - 1)];
 }
 
 void show_boss(Sprite& portrait, const core::Row& map_row) {

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "core/items.h"
 #include "core/keys.h"
 #include "core/parser.h"
 #include "core/whole.h"
-#include "platform/numbers.h"
 #include "platform/storage/save_store.h"
 
 namespace combat {
 
+const core::Row& nearest_row(const core::Table& table, int index) {
+    return table[std::max(0, std::min(index, table.size() - 1))];
+}
+
 const core::Row& nearest_story_row(const core::Parser& tables) {
-    const int chosen = tables.engine().save().get(core::keys::Current_Normal_Map_Index);
-    return tables.Map_List[std::max(0, std::min(chosen, tables.Map_List.size() - 1))];
+    return nearest_row(tables.Map_List,
+                       tables.engine().save().get(core::keys::Current_Normal_Map_Index));
 }
 
 int kill_gold(int story_row) {
@@ -35,15 +39,7 @@ int damage_per_second(int damage, float seconds) {
 }
 
 bool is_tamable(std::string_view character_id) {
-    constexpr std::size_t prefix_length = std::string_view{"Character_"}.size();
-    constexpr int last_untamable = 3000;
-
-    const auto number = platform::number_spelled<int>(
-        character_id.substr(std::min(prefix_length, character_id.size())));
-    if (!number) {
-        platform::fail("the monster \"{}\" has no number", character_id);
-    }
-    return *number > last_untamable;
+    return core::character_number(character_id) >= core::first_pet_monster;
 }
 
 BossFate boss_fate(int draw, int luck, int capture_chance, int rematch_chance) {

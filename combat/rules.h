@@ -24,6 +24,10 @@ inline constexpr std::string_view critical = "Critical";
 inline constexpr std::string_view miss = "Miss";
 }  // namespace hit
 
+/// The row at that index, or the nearest one: a saved index runs one past its table once the last
+/// row is cleared.
+const core::Row& nearest_row(const core::Table& table, int index);
+
 /// The chosen story stage, which sets the gold and the boss time in every mode. Outside the story
 /// the saved index may lie just beyond either end of the table; then the nearest row serves.
 const core::Row& nearest_story_row(const core::Parser& tables);

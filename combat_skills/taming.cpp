@@ -30,8 +30,7 @@ constexpr std::string_view throwable_model = "arms@molotov(Clone)";
 
 /// "Character_3001" is tamed as the pet in row 0.
 int pet_row_of(const std::string& monster_id) {
-    constexpr std::string_view prefix = "Character_3";
-    return std::stoi(monster_id.substr(prefix.size())) - 1;
+    return core::character_number(monster_id) - core::first_pet_monster;
 }
 
 bool is_in_window(float x, int window_width) {

@@ -6,12 +6,26 @@
 #include "platform/scene/describe.h"
 
 namespace core {
+namespace {
+
+/// Outlives the scenes, so that a title loaded again keeps the first.
+struct FunctionsKept : platform::System {
+    bool kept = false;
+};
+
+}  // namespace
 
 void GlobalFunctionZorv::describe(Description<GlobalFunctionZorv> type) {
     DECLARE(type, Parser);
 }
 
 void GlobalFunctionZorv::on_start() {
+    bool& kept = engine().system<FunctionsKept>().kept;
+    if (kept) {
+        object().destroy();
+        return;
+    }
+    kept = true;
     object().keep_across_scenes();
     Parser = find<core::Parser>("Parser");
 }

@@ -4,7 +4,7 @@
 
 namespace core {
 
-/// Creates the five persistent services, once per process. It stands first in the title scene,
+/// Creates the five persistent services, once per engine. It stands first in the title scene,
 /// whose other behaviours need them as they are created.
 class GlobalManager : public Behaviour {
 public:

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/failure.h"
+#include "platform/numbers.h"
 #include "platform/resources/resources.h"
 
 namespace core {
@@ -60,8 +62,18 @@ std::string pet_id(int row) {
 }
 
 std::string pet_model(int row) {
-    constexpr int first_pet_monster = 3001;
     return fmt::format("Character_Model/Character_{}", first_pet_monster + row);
+}
+
+int character_number(std::string_view character_id) {
+    constexpr std::string_view prefix = "Character_";
+    const auto number = character_id.starts_with(prefix)
+                            ? platform::number_spelled<int>(character_id.substr(prefix.size()))
+                            : std::nullopt;
+    if (!number) {
+        platform::fail("the character \"{}\" has no number", character_id);
+    }
+    return *number;
 }
 
 }  // namespace core

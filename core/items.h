@@ -40,4 +40,10 @@ std::string pet_id(int row);
 /// The path of the template of that pet's model.
 std::string pet_model(int row);
 
+/// The characters from "Character_3001" on are the monsters to tame, one for each row of the pets'
+/// table in order.
+inline constexpr int first_pet_monster = 3001;
+/// The N of "Character_N"; a failure for any other name.
+int character_number(std::string_view character_id);
+
 }  // namespace core

@@ -20,6 +20,11 @@ inline constexpr std::string_view shop = "Shop";
 inline constexpr std::string_view field = "Field";
 inline constexpr std::string_view gamble = "Gamble";
 inline constexpr std::string_view achievements = "Achievement";
+
+/// Places in the game's list of scenes (`app/game.cpp`): the boot scene comes first, then the
+/// title, which makes the persistent services.
+inline constexpr int boot_index = 0;
+inline constexpr int title_index = 1;
 }  // namespace scenes
 
 /// Releases the assets that nothing uses any more, then loads the scene.

@@ -2,6 +2,7 @@
 
 #include "core/items.h"
 #include "core/parser.h"
+#include "core/scenes.h"
 #include "core/skills.h"
 #include "core/tween.h"
 #include "platform/audio/audio_source.h"
@@ -16,8 +17,6 @@ using platform::Label;
 using platform::Sprite;
 
 namespace {
-
-constexpr int title_scene_index = 1;
 
 /// The opacity moves by `step` each `period` seconds, and stops on the first value past `bound`.
 struct Fade {
@@ -59,7 +58,7 @@ void VFX::describe(Description<VFX> type) {
 }
 
 void VFX::on_create() {
-    if (engine().scene_index() == title_scene_index) {
+    if (engine().scene_index() == scenes::title_index) {
         object().keep_across_scenes();
     }
     Parser = find<core::Parser>("Parser");

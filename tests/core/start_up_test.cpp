@@ -60,7 +60,9 @@ TEST(StartUp, MakesEachServiceOnceAndKeepsIt) {
     game.boot();
     EXPECT_EQ(game.find<StatusManager>().WeaponAttack_Base, 0) << "a first run builds no figures";
     game.load("Title");
-    for (const char* name : {"Parser", "StatusManager", "RewardFX", "Reward_Text", "VFX"}) {
+    game.wait(0.1);
+    for (const char* name :
+         {"Parser", "StatusManager", "RewardFX", "Reward_Text", "VFX", "GlobalFunctionZorv"}) {
         EXPECT_EQ(std::ranges::count(game.engine().roots(), name, &Object::name), 1) << name;
         EXPECT_TRUE(game.object(name).is_persistent()) << name;
     }
